@@ -1,0 +1,15 @@
+// What the whole process needs once.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Gives Qt's controls the program's font, a light look that ignores a dark desktop, and Japanese captions.
+// Call it right after the QApplication is made. Closing the last window does not end the event loop.
+void setUpApplication();
+
+// The folder of the program file, ending in "/".
+std::u16string programFolder();
+
+}  // namespace platform

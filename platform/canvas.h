@@ -1,0 +1,37 @@
+// The widget that shows a device context.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/device_context.h"
+
+namespace platform {
+
+// Its picture is as large as the widget, also while that is hidden, and persists: nothing has to be drawn
+// again because the window was covered. Whatever is drawn reaches the screen by itself, when events next run
+// or a blocking wait begins. Pointer moves are reported with no button down too.
+class Canvas : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Canvas(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~Canvas() override;
+
+    // The address stays the same for the life of the widget, so it can be lent.
+    DeviceContext& dc();
+
+    Colour backColour() const { return backColour_; }
+    void setBackColour(Colour colour) { backColour_ = colour; }
+
+    // Fills the picture with the back colour.
+    void Cls();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DeviceContext dc_;
+    Colour backColour_ = kWhite;
+};
+
+}  // namespace platform

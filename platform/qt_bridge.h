@@ -1,0 +1,53 @@
+// Between the plain types of the lower folders and Qt's.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "platform/device_context.h"
+
+namespace platform {
+
+inline QString toQt(std::u16string_view text) {
+    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+inline QPoint toQt(Point point) {
+    return {point.x, point.y};
+}
+inline QSize toQt(Size size) {
+    return {size.width, size.height};
+}
+inline QRect toQt(Rect rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+inline QColor toQt(Colour colour) {
+    return {redOf(colour), greenOf(colour), blueOf(colour)};
+}
+QFont toQt(Font font);
+QImage toQt(const DeviceContext& picture);
+
+inline std::u16string fromQt(const QString& text) {
+    return text.toStdU16String();
+}
+inline Point fromQt(QPoint point) {
+    return {point.x(), point.y()};
+}
+inline Size fromQt(QSize size) {
+    return {size.width(), size.height()};
+}
+inline Rect fromQt(QRect rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+inline Colour fromQt(const QColor& colour) {
+    return rgb(colour.red(), colour.green(), colour.blue());
+}
+// Transparent areas come out white.
+DeviceContext fromQt(const QImage& image);
+
+}  // namespace platform

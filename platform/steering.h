@@ -1,0 +1,42 @@
+// How a test takes the place of time, chance, the desktop and the devices. The program never calls these.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/sound.h"
+
+namespace platform::steering {
+
+// Puts everything below back as the program has it, and forgets what was recorded.
+void reset();
+
+// From now on time stands still, but for blocking waits, which take none, and advance().
+void useTestClock();
+// Moves the test clock on, firing each timer at the moments it is due.
+void advance(Ticks duration);
+void setWeekday(int day);
+
+// The next draws of randomFraction(), from which randomBelow() takes its numbers too.
+void queueRandomFractions(const std::vector<float>& fractions);
+
+void setWorkArea(Rect area);
+void setColourDepth(int bits);
+void setButtonsSwapped(bool swapped);
+
+struct PlayedSound {
+    std::u16string path;  // empty for a wave from memory
+    Playback playback = Playback::Once;
+    std::vector<std::uint8_t> data;  // of a wave from memory
+};
+
+// From now on sounds and links are written down in place of being played and opened.
+void recordOutput();
+const std::vector<PlayedSound>& playedSounds();
+const std::vector<SystemSound>& playedSystemSounds();
+const std::vector<std::u16string>& openedLinks();
+
+}  // namespace platform::steering
