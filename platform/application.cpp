@@ -1,11 +1,75 @@
 #include "platform/application.h"
 
+#include <xcb/xcb.h>
+
+#include <filesystem>
+
 #include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QToolTip>
+#include <QTranslator>
+
+#include "platform/qt_bridge.h"
+#include "platform/unicode.h"
 
 namespace platform {
 
+namespace {
+
+QPalette lightPalette() {
+    const QColor face(239, 239, 239);
+    QPalette palette(Qt::black, face, Qt::white, face.darker(150), face.darker(130), Qt::black, Qt::white,
+                     Qt::white, face);
+    palette.setColor(QPalette::Highlight, {48, 140, 198});
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, Qt::darkGray);
+    palette.setColor(QPalette::ToolTipBase, {255, 255, 225});
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Highlight})
+        palette.setColor(QPalette::Disabled, role, {145, 145, 145});
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    return palette;
+}
+
+void speakJapanese() {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+}  // namespace
+
+bool prepareDisplay() {
+    QApplication::setDesktopSettingsAware(false);
+
+    // The program places its windows and moves the pointer, which Wayland allows only through its X server.
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty() && !chosen.contains("wayland") && !chosen.startsWith("xcb")) return true;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
+    // The connection stays open: an X server that loses its last client resets, and refuses the next.
+    static const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> probe(
+        xcb_connect(nullptr, nullptr), xcb_disconnect);
+    return xcb_connection_has_error(probe.get()) == 0;
+}
+
 void setUpApplication() {
+    QApplication::setApplicationName("Tessarandine");
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(lightPalette());
+    QApplication::setFont(toQt(Font{}));
+    QToolTip::setPalette(lightPalette());
+    QToolTip::setFont(toQt(Font{}));
+    speakJapanese();
+    if (const QPixmap icon(":/app_icon.png"); !icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
+std::u16string programFolder() {
+    std::error_code ignored;
+    return fromUtf8(std::filesystem::read_symlink("/proc/self/exe", ignored).remove_filename().native());
 }
 
 }  // namespace platform

@@ -5,6 +5,10 @@
 
 namespace platform {
 
+// Chooses the window system and tells whether its display answers. Call it before the QApplication is made,
+// which aborts without one.
+bool prepareDisplay();
+
 // Gives Qt's controls the program's font, a light look that ignores a dark desktop, and Japanese captions.
 // Call it right after the QApplication is made. Closing the last window does not end the event loop.
 void setUpApplication();

@@ -17,7 +17,8 @@ public:
     explicit Canvas(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~Canvas() override;
 
-    // The address stays the same for the life of the widget, so it can be lent.
+    // The address stays the same for the life of the widget, so it can be lent. A hidden widget is not told
+    // that it was resized, so call this or Cls() after resizing one and before the borrower draws.
     DeviceContext& dc();
 
     Colour backColour() const { return backColour_; }
@@ -26,7 +27,11 @@ public:
     // Fills the picture with the back colour.
     void Cls();
 
+    // Puts what was drawn into any canvas on the screen now.
+    static void presentAll();
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -42,6 +42,8 @@ class DeviceContext {
 public:
     DeviceContext() = default;
     DeviceContext(int width, int height, Colour ground = kWhite);
+    // Takes over pixels in the form of pixels(); missing ones are white.
+    static DeviceContext fromPixels(Size size, std::vector<std::uint32_t> pixels);
 
     // Copies and moves carry the pixels only: a context that is assigned to stays on its screen.
     DeviceContext(const DeviceContext& other);
@@ -96,6 +98,10 @@ public:
     Rect takeDirty();
 
 private:
+    std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+    const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+    void markDirty(Rect area);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;

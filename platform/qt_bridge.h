@@ -31,6 +31,8 @@ inline QColor toQt(Colour colour) {
 }
 QFont toQt(Font font);
 QImage toQt(const DeviceContext& picture);
+// Shares the picture's pixels, so it must not outlive them.
+QImage viewOf(const DeviceContext& picture);
 
 inline std::u16string fromQt(const QString& text) {
     return text.toStdU16String();

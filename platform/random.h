@@ -6,6 +6,7 @@
 namespace platform {
 
 // Until it is seeded the source gives the same sequence in every run.
+constexpr std::uint32_t kFirstSeed = 1;
 void seedRandom(std::uint32_t seed);
 void seedRandomFromClock();
 

@@ -16,7 +16,8 @@ void reset();
 
 // From now on time stands still, but for blocking waits, which take none, and advance().
 void useTestClock();
-// Moves the test clock on, firing each timer at the moments it is due.
+// Moves the test clock on, firing each timer at the moments it is due. Events run before and after. A timer
+// that fell due during a blocking wait fires once, here or in runEvents().
 void advance(Ticks duration);
 void setWeekday(int day);
 
@@ -26,6 +27,11 @@ void queueRandomFractions(const std::vector<float>& fractions);
 void setWorkArea(Rect area);
 void setColourDepth(int bits);
 void setButtonsSwapped(bool swapped);
+// Puts the pointer there without an event. From now on movePointer() moves this pointer, and its move event
+// arrives when events next run.
+void setPointerPosition(Point at);
+void setButtonDown(Button button, bool down);
+void setShiftDown(bool down);
 
 struct PlayedSound {
     std::u16string path;  // empty for a wave from memory

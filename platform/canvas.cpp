@@ -1,0 +1,52 @@
+#include "platform/canvas.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+namespace {
+
+// Posted by the first drawing into a clean picture, so that all that follows is shown with it.
+const auto kDrawn = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+Canvas::Canvas(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    dc_.onDirty([this] { QCoreApplication::postEvent(this, new QEvent(kDrawn)); });
+}
+
+Canvas::~Canvas() = default;
+
+DeviceContext& Canvas::dc() {
+    dc_.resize(fromQt(size()), backColour_);
+    return dc_;
+}
+
+void Canvas::Cls() {
+    dc().clear(backColour_);
+}
+
+void Canvas::presentAll() {
+    QCoreApplication::sendPostedEvents(nullptr, kDrawn);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+bool Canvas::event(QEvent* event) {
+    if (event->type() == kDrawn) {
+        update(toQt(dc_.takeDirty()));
+        return true;
+    }
+    if (event->type() == QEvent::Resize) dc();
+    return QWidget::event(event);
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(0, 0, viewOf(dc()));
+}
+
+}  // namespace platform

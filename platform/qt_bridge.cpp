@@ -1,0 +1,25 @@
+#include "platform/qt_bridge.h"
+
+#include <QPainter>
+
+namespace platform {
+
+QImage viewOf(const DeviceContext& picture) {
+    return {reinterpret_cast<const uchar*>(picture.pixels().data()), picture.width(), picture.height(),
+            QImage::Format_RGB32};
+}
+
+QImage toQt(const DeviceContext& picture) {
+    return viewOf(picture).copy();
+}
+
+DeviceContext fromQt(const QImage& image) {
+    if (image.isNull()) return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(qsizetype{image.width()} * image.height()));
+    QImage view(reinterpret_cast<uchar*>(pixels.data()), image.width(), image.height(), QImage::Format_RGB32);
+    view.fill(Qt::white);
+    QPainter(&view).drawImage(view.rect(), image);
+    return DeviceContext::fromPixels(fromQt(image.size()), std::move(pixels));
+}
+
+}  // namespace platform
