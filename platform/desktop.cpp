@@ -19,7 +19,9 @@ namespace platform {
 namespace {
 
 Qt::MouseButton qtButton(Button button) {
-    return button == Button::Left ? Qt::LeftButton : button == Button::Right ? Qt::RightButton : Qt::MiddleButton;
+    return button == Button::Left    ? Qt::LeftButton
+           : button == Button::Right ? Qt::RightButton
+                                     : Qt::MiddleButton;
 }
 
 void postMoveEvent(QPoint at) {
@@ -28,8 +30,9 @@ void postMoveEvent(QPoint at) {
     Qt::MouseButtons held;
     for (const Button button : {Button::Left, Button::Right, Button::Middle})
         held.setFlag(qtButton(button), buttonDown(button));
-    QApplication::postEvent(widget, new QMouseEvent(QEvent::MouseMove, widget->mapFromGlobal(at), at, Qt::NoButton,
-                                                    held, shiftDown() ? Qt::ShiftModifier : Qt::NoModifier));
+    QApplication::postEvent(
+        widget, new QMouseEvent(QEvent::MouseMove, widget->mapFromGlobal(at), at, Qt::NoButton, held,
+                                shiftDown() ? Qt::ShiftModifier : Qt::NoModifier));
 }
 
 }  // namespace
@@ -66,7 +69,8 @@ bool buttonsSwapped() {
     const std::unique_ptr<xcb_get_pointer_mapping_reply_t, decltype(&std::free)> mapping(
         xcb_get_pointer_mapping_reply(x11->connection(), xcb_get_pointer_mapping(x11->connection()), nullptr),
         std::free);
-    return mapping && mapping->map_len > 0 && xcb_get_pointer_mapping_map(mapping.get())[0] != XCB_BUTTON_INDEX_1;
+    return mapping && mapping->map_len > 0 &&
+           xcb_get_pointer_mapping_map(mapping.get())[0] != XCB_BUTTON_INDEX_1;
 }
 
 bool shiftDown() {

@@ -125,7 +125,8 @@ void DeviceContext::floodFill(Point seed, Colour surface, Colour colour) {
 
         for (const int y : {at.y - 1, at.y + 1}) {
             for (int x = left; x <= right; ++x) {
-                const bool startsRun = pixel({x, y}) == surface && (x == left || pixel({x - 1, y}) != surface);
+                const bool startsRun =
+                    pixel({x, y}) == surface && (x == left || pixel({x - 1, y}) != surface);
                 if (startsRun) pending.push_back({x, y});
             }
         }

@@ -151,7 +151,8 @@ Bytes readFile(std::u16string_view path) {
 
     Bytes content(static_cast<std::size_t>(status.st_size));
     for (std::size_t filled = 0; filled < content.size();) {
-        const ssize_t count = TEMP_FAILURE_RETRY(::read(file.get(), &content[filled], content.size() - filled));
+        const ssize_t count =
+            TEMP_FAILURE_RETRY(::read(file.get(), &content[filled], content.size() - filled));
         check(count >= 0, name);
         if (count == 0) content.resize(filled);
         filled += static_cast<std::size_t>(count);

@@ -11,8 +11,9 @@ namespace {
 
 // What was changed is written when the store is destroyed.
 QSettings openStore() {
-    return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/ZVN_Tessarandine.conf",
-            QSettings::IniFormat};
+    return {
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/ZVN_Tessarandine.conf",
+        QSettings::IniFormat};
 }
 
 QString nameOf(std::string_view section, std::string_view key) {
