@@ -1,12 +1,12 @@
-// What the program has lent to the engine. Internal to the library.
+// What the program has lent to the engine, and the little that the engine owns. Internal to the library.
 #pragma once
 
-#include "engine/codes.h"
-#include "platform/geometry.h"
+#include <optional>
 
-namespace platform {
-class DeviceContext;
-}
+#include "engine/codes.h"
+#include "platform/choosers.h"
+#include "platform/device_context.h"
+#include "platform/geometry.h"
 
 namespace engine {
 
@@ -51,7 +51,14 @@ struct LentScreen {
     int columnWindowX = 0;
 };
 
+struct Belongings {
+    platform::DeviceContext TileStrip;  // a green tile, and white
+    std::optional<platform::Pen> dottedPen;
+    platform::CustomColours customColours = {};
+};
+
 inline LentPuzzle puzzle;
 inline LentScreen screen;
+inline Belongings own;
 
 }  // namespace engine
