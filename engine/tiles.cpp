@@ -60,8 +60,9 @@ void drawGreenTile(DisplayCell at, platform::RasterOp op) {
 }
 
 void drawThumbnailSquare(platform::DeviceContext& thumbnail, int squareSize, int col, int row, Cell value) {
-    thumbnail.fill({kThumbnailLeft + col * squareSize, kThumbnailTop + row * squareSize, squareSize, squareSize},
-                   value == Cell::Black ? platform::kBlack : platform::kWhite);
+    thumbnail.fill(
+        {kThumbnailLeft + col * squareSize, kThumbnailTop + row * squareSize, squareSize, squareSize},
+        value == Cell::Black ? platform::kBlack : platform::kWhite);
 }
 
 }  // namespace engine
