@@ -50,3 +50,10 @@ constexpr std::int32_t kPaintBlank = 3;
 constexpr std::int32_t kMoreSteps = 0;
 constexpr std::int32_t kLastStep = 10;
 constexpr std::int32_t kNoStep = -1;
+
+// What cFontSelect writes: a face name with its closing zero, and the bits of a font type.
+constexpr int kFaceNameSize = 32;
+constexpr std::int16_t kBoldFont = 0x100;
+constexpr std::int16_t kItalicFont = 0x200;
+constexpr std::int16_t kRegularFont = 0x400;
+constexpr std::int16_t kPrinterFont = 0x4000;

@@ -25,6 +25,13 @@ inline Cell& boardCell(int col, int row) {
     return puzzle.board[row * puzzle.width + col];
 }
 
+// Calls visit(col, row) for every cell of the grid, row by row.
+void forEachCell(auto visit) {
+    for (int row = 0; row < puzzle.height; ++row) {
+        for (int col = 0; col < puzzle.width; ++col) visit(col, row);
+    }
+}
+
 // Where a grid cell lies behind the clue areas.
 inline DisplayCell displayCellOf(int col, int row) {
     return {puzzle.rowSlots + col, puzzle.columnSlots + row};
