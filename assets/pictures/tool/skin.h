@@ -1,0 +1,27 @@
+// What a window wears in each theme: frame, title buttons, menu titles, push buttons and wallpaper.
+#pragma once
+
+#include <QImage>
+
+#include "assets/pictures/tool/colours.h"
+
+namespace tessa::art {
+
+// The pieces of the frame, cut from one painted window so that they meet without a seam.
+struct FramePieces {
+    QImage strips;  // title bar, bottom edge and menu bar
+    QImage edges;
+    QImage leftTop, rightTop, leftBottom, rightBottom;
+};
+FramePieces framePieces(const ThemeColours& theme);
+
+QImage titleButtonSheet(const ThemeColours& theme);
+QImage menuTitleSheet(const ThemeColours& theme);
+QImage pushButtonSheet(const ThemeColours& theme);
+
+// For a window whose theme lacks its corner files.
+QImage spareCornerSheet();
+QImage wallpaperSheet();
+QImage themeSwatchSheet();
+
+}  // namespace tessa::art
