@@ -23,6 +23,9 @@ struct Steered {
     std::optional<bool> buttonsSwapped;
     std::optional<bool> shiftDown;
 
+    std::optional<std::u16string> printerFile;  // empty for no printer
+    Orientation printerOrientation = Orientation::Portrait;
+
     bool recording = false;
     std::vector<steering::PlayedSound> sounds;
     std::vector<SystemSound> systemSounds;

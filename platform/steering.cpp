@@ -56,6 +56,15 @@ void setShiftDown(bool down) {
     steered().shiftDown = down;
 }
 
+void usePdfPrinter(const std::u16string& path, Orientation orientation) {
+    steered().printerFile = path;
+    steered().printerOrientation = orientation;
+}
+
+void useNoPrinter() {
+    usePdfPrinter({});
+}
+
 void recordOutput() {
     steered().recording = true;
 }

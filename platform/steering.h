@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/printer.h"
 #include "platform/sound.h"
 
 namespace platform::steering {
@@ -32,6 +33,10 @@ void setButtonsSwapped(bool swapped);
 void setPointerPosition(Point at);
 void setButtonDown(Button button, bool down);
 void setShiftDown(bool down);
+
+// Printers made from now on print on A4 into a PDF file, or find that there is none.
+void usePdfPrinter(const std::u16string& path, Orientation orientation = Orientation::Portrait);
+void useNoPrinter();
 
 struct PlayedSound {
     std::u16string path;  // empty for a wave from memory
