@@ -1,0 +1,28 @@
+#include "engine/analysis/cell_writer.h"
+
+#include "engine/tessa32.h"
+#include "engine/tiles.h"
+
+namespace engine {
+
+void decideCell(int col, int row, Cell value) {
+    if (!isInGrid(col, row)) return flagContradiction();
+    Cell& cell = boardCell(col, row);
+    if (cell == value) return;
+    if (cell != Cell::Blank) return flagContradiction();
+
+    *puzzle.changed = kSet;
+    if (*puzzle.silent == 0) {
+        // The visible board stays as it was at the moment of a contradiction.
+        if (contradicted()) return;
+        const DisplayCell at = puzzle.clueAreas ? displayCellOf(col, row) : DisplayCell{col, row};
+        drawPlainTile(at, value == Cell::Black ? Cell::Black : Cell::White);
+    }
+    cell = value;
+}
+
+}  // namespace engine
+
+void PutBlock(int32_t col, int32_t row, int32_t value) {
+    engine::decideCell(col, row, static_cast<Cell>(value));
+}

@@ -1,0 +1,118 @@
+// One row or column of the lent board with its clues, read from either end. A rule is written once, for the
+// near end of a line; the mirrored view applies it to the far end.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/analysis/cell_writer.h"
+
+namespace engine {
+
+enum class Axis { Rows, Columns };
+
+inline int lineCount(Axis axis) {
+    return axis == Axis::Rows ? puzzle.height : puzzle.width;
+}
+
+inline DoneFlag* doneFlags(Axis axis) {
+    return axis == Axis::Rows ? puzzle.rowDone : puzzle.columnDone;
+}
+
+// The positions `first` to `last`, both included. It is empty when they cross.
+struct Run {
+    int first = 0;
+    int last = 0;
+
+    int length() const { return last - first + 1; }
+};
+
+class Line {
+public:
+    Line(Axis axis, int index);
+
+    bool isColumn() const { return axis_ == Axis::Columns; }
+    int length() const { return length_; }
+    bool contains(int p) const { return p >= 0 && p < length_; }
+
+    bool isDone() const { return doneFlags(axis_)[index_] != 0; }
+    void markDone() const { doneFlags(axis_)[index_] = kSet; }
+
+    // Positions and clues count from the other end.
+    Line mirrored() const {
+        Line other = *this;
+        other.isMirrored_ = !isMirrored_;
+        other.cells_ += (length_ - 1) * cellStep_;
+        other.cellStep_ = -cellStep_;
+        if (lastClue_ > 0) other.clues_ += lastClue_ * clueStep_;
+        other.clueStep_ = -clueStep_;
+        return other;
+    }
+    bool isMirrored() const { return isMirrored_; }
+    int opposite(int p) const { return length_ - 1 - p; }
+
+    // The index of the last clue; -1 when there is none.
+    int lastClue() const { return lastClue_; }
+    // 0 where there is no such clue.
+    int clue(int k) const { return k >= 0 && k <= lastClue_ ? clues_[k * clueStep_] : 0; }
+
+    // A position outside the line holds nothing at all, so every walk may step over its ends.
+    bool holds(int p, Cell value) const { return contains(p) && cells_[p * cellStep_] == value; }
+    bool isBlack(int p) const { return holds(p, Cell::Black); }
+    bool isWhite(int p) const { return holds(p, Cell::White); }
+    bool isBlank(int p) const { return holds(p, Cell::Blank); }
+    int count(Cell value) const;
+
+    // The first position from `from` up to `to` that holds the value, or else the one after them.
+    int find(Cell value, int from, int to) const {
+        while (from <= to && !holds(from, value)) ++from;
+        return from;
+    }
+    // The first position from `from` down to `to` that holds the value, or else the one before them.
+    int findBack(Cell value, int from, int to) const {
+        while (from >= to && !holds(from, value)) --from;
+        return from;
+    }
+    // The last of the black cells that follow p, or p when none does; never beyond `limit`.
+    int runEnd(int p, int limit) const {
+        while (p < limit && isBlack(p + 1)) ++p;
+        return p;
+    }
+    int runEnd(int p) const { return runEnd(p, length_); }
+    // Likewise the first of the black cells that lead up to p.
+    int runStart(int p, int limit = 0) const {
+        while (p > limit && isBlack(p - 1)) --p;
+        return p;
+    }
+
+    // Whether no black cell lies between p and the white cell before it, looking no further than `limit`.
+    bool isNearestToWall(int p, int limit) const {
+        while (p > limit && isBlank(p - 1)) --p;
+        return p <= limit || !isBlack(p - 1);
+    }
+
+    void put(int p, Cell value) const {
+        if (!holds(p, value)) decide(p, value);
+    }
+    void fill(int from, int to, Cell value) const {
+        for (int p = from; p <= to; ++p) put(p, value);
+    }
+    // Goes round the cell writer: nothing is checked, flagged or drawn.
+    void overwrite(int p, Cell value) const {
+        if (contains(p)) cells_[p * cellStep_] = value;
+    }
+
+private:
+    void decide(int p, Cell value) const;
+
+    Axis axis_;
+    int index_;
+    int length_;
+    Cell* cells_;
+    std::ptrdiff_t cellStep_;
+    const Clue* clues_;
+    std::ptrdiff_t clueStep_;
+    int lastClue_;
+    bool isMirrored_ = false;
+};
+
+}  // namespace engine

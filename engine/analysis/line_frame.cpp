@@ -1,0 +1,107 @@
+#include "engine/analysis/line_frame.h"
+
+namespace engine {
+namespace {
+
+// Only a damaged file holds one. No line satisfies it, and the walks that step by a clue would never end.
+bool hasNegativeClue(const Line& line) {
+    for (int k = 0; k <= line.lastClue(); ++k) {
+        if (line.clue(k) < 0) return true;
+    }
+    return false;
+}
+
+bool blocksAreTheClues(const Line& line) {
+    int k = 0;
+    for (int p = 0; p < line.length(); ++p) {
+        if (!line.isBlack(p)) continue;
+        const Run block{p, line.runEnd(p)};
+        if (block.length() != line.clue(k++)) return false;
+        p = block.last;
+    }
+    return k > line.lastClue();
+}
+
+// Moves firstOpen to the first blank cell from `p` on, or else to the last cell, counting the closed blocks.
+void skipDecidedCells(LineFrame& frame, int p) {
+    const Line& line = frame.line;
+    for (; p < line.length() - 1 && !line.isBlank(p); ++p) {
+        if (line.isBlack(p) && line.isWhite(p + 1)) ++frame.leftBlocks;
+    }
+    frame.firstOpen = p;
+}
+
+Anchoring anchorNearEnd(LineFrame& frame, EndsMeet endsMeet) {
+    const Line& line = frame.line;
+    while (line.isBlack(frame.firstOpen - 1)) {
+        if (frame.leftBlocks > line.lastClue()) {
+            flagContradiction();
+            return Anchoring::Contradicted;
+        }
+        const int wall = line.findBack(Cell::White, frame.firstOpen - 1, 0);
+        const int end = wall + line.clue(frame.firstRemaining());
+        line.fill(wall + 1, end, Cell::Black);
+        if (line.contains(end + 1)) line.put(end + 1, Cell::White);
+        if (frame.remainingCount() == 1) return Anchoring::CluesLaid;
+
+        skipDecidedCells(frame, frame.firstOpen - 1);
+        const int farEnd = endsMeet == EndsMeet::AtEachOther ? frame.lastOpen : line.length() - 1;
+        if (frame.firstOpen >= farEnd) return Anchoring::EndsMet;
+        if (contradicted()) return Anchoring::Contradicted;
+    }
+    return Anchoring::StillOpen;
+}
+
+}  // namespace
+
+std::optional<LineFrame> frameOf(const Line& line) {
+    if (hasNegativeClue(line)) {
+        flagContradiction();
+        return std::nullopt;
+    }
+
+    LineFrame fromFarEnd{line.mirrored()};
+    skipDecidedCells(fromFarEnd, 0);
+    LineFrame frame = fromFarEnd.mirrored();
+    skipDecidedCells(frame, 0);
+    if (frame.firstOpen >= frame.lastOpen || line.lastClue() < 0) {
+        countFill(line);
+        return std::nullopt;
+    }
+
+    if (line.isBlack(frame.firstOpen - 1) || line.isBlack(frame.lastOpen + 1)) {
+        const Anchoring result = edgeFill(frame, EndsMeet::AtEachOther);
+        if (result == Anchoring::CluesLaid || result == Anchoring::EndsMet) countFill(line);
+        if (line.isDone()) return std::nullopt;
+    }
+    return frame;
+}
+
+void countFill(const Line& line) {
+    int blackWanted = 0;
+    for (int k = 0; k <= line.lastClue(); ++k) blackWanted += line.clue(k);
+    const int blackMissing = blackWanted - line.count(Cell::Black);
+    const int whiteMissing = line.length() - blackWanted - line.count(Cell::White);
+    if (blackMissing < 0 || whiteMissing < 0) return flagContradiction();
+    if (blackMissing > 0 && whiteMissing > 0) return;
+
+    for (int p = 0; p < line.length(); ++p) {
+        if (line.isBlank(p)) line.put(p, blackMissing == 0 ? Cell::White : Cell::Black);
+    }
+    if (!blocksAreTheClues(line)) return flagContradiction();
+    line.markDone();
+}
+
+Anchoring edgeFill(LineFrame& frame, EndsMeet endsMeet) {
+    if (const Anchoring left = anchorNearEnd(frame, endsMeet); left != Anchoring::StillOpen) return left;
+
+    LineFrame fromFarEnd = frame.mirrored();
+    const Anchoring right = anchorNearEnd(fromFarEnd, endsMeet);
+    frame = fromFarEnd.mirrored();
+    if (right != Anchoring::StillOpen) return right;
+
+    const bool finished = frame.remainingCount() == 0 || frame.line.count(Cell::Blank) == 0;
+    return finished ? Anchoring::CluesLaid : Anchoring::StillOpen;
+}
+
+}  // namespace engine

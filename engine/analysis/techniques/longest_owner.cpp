@@ -1,0 +1,48 @@
+// cMaxElement: no run may grow longer than the longest clue that can own it.
+//     .##.#.....  3 1   gives   .##x#x....
+#include "engine/analysis/candidates.h"
+#include "engine/analysis/technique.h"
+#include "engine/tessa32.h"
+
+namespace engine {
+namespace {
+
+// A run that is as long as the longest clue able to own it cannot grow, so both its ends are white.
+void closeFinishedRun(const LineFrame& frame, Run run) {
+    const std::optional<RunOwners> owners = ownersOf(frame, run);
+    if (!owners) return;
+    if (owners->ofBoth().empty()) return flagContradiction();
+    if (longestClue(frame.line, owners->ofBoth()) != run.length()) return;
+    frame.line.put(run.last + 1, Cell::White);
+    frame.line.put(run.first - 1, Cell::White);
+}
+
+// The one cell between two runs is white when no clue could own them joined.
+void keepRunsApart(const LineFrame& frame, int between) {
+    const Line& line = frame.line;
+    const std::optional<Candidates> owners = runRange(frame, between);
+    if (!owners) return;
+    const Run joined{line.runStart(between, frame.firstOpen), line.runEnd(between, frame.lastOpen)};
+    if (joined.length() > longestClue(line, *owners)) line.put(between, Cell::White);
+}
+
+Next limitRunLengths(const LineFrame& frame) {
+    const Line& line = frame.line;
+    if (frame.lastRemaining() == -1) return Next::Line;
+
+    for (int p = frame.firstOpen + 1; p < frame.lastOpen && !contradicted(); ++p) {
+        if (line.isBlack(p) && !line.isBlack(p + 1)) {
+            closeFinishedRun(frame, {line.runStart(p, frame.firstOpen + 1), p});
+        } else if (line.isBlank(p) && line.isBlack(p - 1) && line.isBlack(p + 1)) {
+            keepRunsApart(frame, p);
+        }
+    }
+    return Next::Line;
+}
+
+}  // namespace
+}  // namespace engine
+
+void cMaxElement() {
+    engine::applyToAllLines(engine::limitRunLengths);
+}

@@ -1,0 +1,58 @@
+// cTwoYou: what the two outermost clues at each end tell together.
+//     .#..#.....  2 3   gives   .#..##....
+#include "engine/analysis/technique.h"
+#include "engine/tessa32.h"
+
+namespace engine {
+namespace {
+
+// A black third cell is a first clue of 1 or the start of the second clue. Either way the cell before is
+// white.
+void separateLeadingOne(const LineFrame& frame) {
+    const Line& line = frame.line;
+    const int k = frame.firstRemaining();
+    const int third = frame.firstOpen + 2;
+    if (line.clue(k) != 1 || !line.isBlack(third)) return;
+    line.put(third - 1, Cell::White);
+
+    const int afterSecond = third + line.clue(k + 1);
+    if (afterSecond + 1 < frame.lastOpen && line.isWhite(afterSecond + 1)) line.put(afterSecond, Cell::White);
+}
+
+// A run too far from a black cell of the first clue to share its block belongs to the second clue, and so
+// extends to where that clue ends at the earliest.
+void extendSecondClue(const LineFrame& frame) {
+    const Line& line = frame.line;
+    const int firstClue = line.clue(frame.firstRemaining());
+    const int gap = frame.firstOpen + firstClue;
+    const int earliestEnd = gap + line.clue(frame.firstRemaining() + 1);
+    for (int p = frame.firstOpen; p <= gap; ++p) {
+        if (!line.isBlack(p)) continue;
+        for (int q = gap + 1; q <= earliestEnd; ++q) {
+            if (!line.contains(q)) return flagContradiction();
+            if (line.isBlack(q) && Run{p, line.runEnd(q)}.length() > firstClue) {
+                line.fill(q + 1, earliestEnd, Cell::Black);
+            }
+        }
+    }
+}
+
+Next reasonFromOuterPairs(const LineFrame& frame) {
+    if (frame.remainingCount() < 0) flagContradiction();
+    if (frame.remainingCount() == 0) countFill(frame.line);
+    if (frame.remainingCount() < 2) return Next::Line;
+
+    const LineFrame fromFarEnd = frame.mirrored();
+    separateLeadingOne(frame);
+    separateLeadingOne(fromFarEnd);
+    extendSecondClue(frame);
+    extendSecondClue(fromFarEnd);
+    return Next::Line;
+}
+
+}  // namespace
+}  // namespace engine
+
+void cTwoYou() {
+    engine::applyToAllLines(engine::reasonFromOuterPairs);
+}

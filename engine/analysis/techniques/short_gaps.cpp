@@ -1,0 +1,52 @@
+// cNoMid: a gap between two walls that is too short for every clue that could lie in it is white.
+//     ..x..x....  3   gives   xxxxxx....
+#include "engine/analysis/candidates.h"
+#include "engine/analysis/technique.h"
+#include "engine/tessa32.h"
+
+namespace engine {
+namespace {
+
+// Returns whether the gaps after this one are worth a look.
+bool whitenIfTooShort(const LineFrame& frame, Run gap) {
+    const Line& line = frame.line;
+    if (frame.lastRemaining() < 0) {
+        countFill(line);
+        return false;
+    }
+    const std::optional<Candidates> owners = runRange(frame, gap.last);
+    if (!owners) return false;
+
+    const std::optional<int> shortest = shortestClue(line, *owners);
+    if (!shortest) {
+        line.put(gap.last, Cell::White);
+        return false;
+    }
+    if (*shortest == 0) {
+        countFill(line);
+        return false;
+    }
+    if (*shortest > gap.length()) line.fill(gap.first, gap.last, Cell::White);
+    return true;
+}
+
+Next whitenShortGaps(const LineFrame& frame) {
+    const Line& line = frame.line;
+    int gapStart = frame.firstOpen;
+    bool afterWall = true;
+    for (int p = frame.firstOpen; p < frame.lastOpen; ++p) {
+        if (line.isBlank(p)) continue;
+        if (afterWall && line.isWhite(p) && !whitenIfTooShort(frame, {gapStart, p - 1})) return Next::Line;
+        gapStart = p + 1;
+        afterWall = line.isWhite(p) && line.isBlank(p + 1);
+    }
+    if (afterWall) whitenIfTooShort(frame, {gapStart, frame.lastOpen});
+    return Next::Line;
+}
+
+}  // namespace
+}  // namespace engine
+
+void cNoMid() {
+    engine::applyToAllLines(engine::whitenShortGaps);
+}

@@ -1,0 +1,53 @@
+// cMinElement: a run near a wall grows away from it, to the length of the shortest clue that can own it.
+//     x.#.......  4   gives   x.###.....
+#include "engine/analysis/candidates.h"
+#include "engine/analysis/technique.h"
+#include "engine/tessa32.h"
+
+namespace engine {
+namespace {
+
+// Grows the run that starts at `start`, and returns the last cell that the sweep need not look at.
+int growFromWall(const LineFrame& frame, int start) {
+    const Line& line = frame.line;
+    const Run run{start, line.runEnd(start, frame.lastOpen)};
+    const int afterRun = run.last + 1;
+    if (afterRun <= frame.lastOpen && line.isWhite(afterRun)) return afterRun;
+
+    if (!line.isNearestToWall(start, frame.firstOpen)) return afterRun;
+
+    const std::optional<RunOwners> owners = ownersOf(frame, run);
+    if (!owners) return afterRun;
+    const std::optional<int> shortest = shortestClue(line, owners->reachingLastCell(), run.length());
+    if (!shortest) {
+        flagContradiction();
+        return afterRun;
+    }
+
+    const int earliestEnd = line.findBack(Cell::White, start - 1, frame.firstOpen) + *shortest;
+    if (earliestEnd <= start) return afterRun;
+    line.fill(start + 1, earliestEnd, Cell::Black);
+    return earliestEnd + 1;
+}
+
+void sweep(const LineFrame& frame, int from, int to) {
+    for (int p = from; p <= to && !contradicted(); ++p) {
+        if (frame.line.isBlack(p)) p = growFromWall(frame, p);
+    }
+}
+
+Next growRunsFromWalls(const LineFrame& frame) {
+    sweep(frame, frame.firstOpen + 1, frame.lastOpen - 1);
+    if (!frame.line.isBlank(frame.lastOpen)) return frame.line.isDone() ? Next::Line : Next::SameLine;
+
+    const LineFrame fromFarEnd = frame.mirrored();
+    sweep(fromFarEnd, fromFarEnd.firstOpen, fromFarEnd.lastOpen);
+    return Next::Line;
+}
+
+}  // namespace
+}  // namespace engine
+
+void cMinElement() {
+    engine::applyToAllLines(engine::growRunsFromWalls);
+}

@@ -1,0 +1,41 @@
+// What runs before the first technique cycle, and after the last cycle of a probe.
+#include "engine/analysis/line.h"
+#include "engine/tessa32.h"
+
+using namespace engine;
+
+namespace {
+
+bool closedBlocksMatchClues(const Line& line) {
+    int k = 0;
+    for (int p = 0; p < line.length() - 1 && !line.isBlank(p); ++p) {
+        if (!line.isBlack(p) || !line.isWhite(p + 1)) continue;
+        if (Run{line.runStart(p), p}.length() != line.clue(k++)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ZeroInit() {
+    for (const Axis axis : {Axis::Rows, Axis::Columns}) {
+        for (int index = 0; index < lineCount(axis); ++index) {
+            const Line line(axis, index);
+            if (line.clue(0) != 0) continue;
+            line.fill(0, line.length() - 1, Cell::White);
+            line.markDone();
+        }
+    }
+}
+
+void cShoukyoCheckReturn() {
+    for (const Axis axis : {Axis::Rows, Axis::Columns}) {
+        for (int index = 0; index < lineCount(axis); ++index) {
+            if (doneFlags(axis)[index] != 0) continue;
+            const Line line(axis, index);
+            if (!closedBlocksMatchClues(line) || !closedBlocksMatchClues(line.mirrored())) {
+                return flagContradiction();
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#include "solver/clue_builder.h"
+
+namespace tessa {
+namespace {
+
+// The narrowest puzzles get a wider clue area than their rows need.
+constexpr int kNarrowWidth = 10;
+constexpr int kNarrowRowSlots = 5;
+
+ClueTable cluesOfLines(const Grid<Cell>& picture, LineKind kind, int leastSlots) {
+    std::vector<std::vector<Clue>> lines;
+    const int count = kind == LineKind::Row ? picture.height() : picture.width();
+    for (int line = 0; line < count; ++line) lines.push_back(runsOf(picture, kind, line));
+    return ClueTable::fromLines(lines, leastSlots);
+}
+
+}  // namespace
+
+Clues BuildCluesFromDrawing(const Grid<Cell>& drawing, int width, int height) {
+    const Grid<Cell> picture = drawing.resized(width, height);
+    return {cluesOfLines(picture, LineKind::Row, width == kNarrowWidth ? kNarrowRowSlots : 1),
+            cluesOfLines(picture, LineKind::Column, 1)};
+}
+
+}  // namespace tessa
