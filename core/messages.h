@@ -57,4 +57,7 @@ void ShowTitledBox(std::u16string_view text, std::u16string_view title, Ask styl
 void ReportFileError(const platform::FileError& error);
 void ShowInvalidFileError();
 
+// Replaces the file, or reports why it could not. True when it was written.
+bool writeFileOrReport(std::u16string_view path, const platform::Bytes& content);
+
 }  // namespace tessa
