@@ -39,7 +39,8 @@ platform::Bytes encodeBitmap(const Grid<ColourIndex>& pixels, const Palette& pal
     ByteWriter out;
     writeHeaders(out, pixels.width(), pixels.height());
     for (const platform::Colour colour : palette) {
-        for (const int part : {platform::blueOf(colour), platform::greenOf(colour), platform::redOf(colour), 0}) {
+        for (const int part :
+             {platform::blueOf(colour), platform::greenOf(colour), platform::redOf(colour), 0}) {
             out.write<std::uint8_t>(part);
         }
     }

@@ -10,7 +10,8 @@ namespace {
 
 int cityBlockDistance(platform::Colour a, platform::Colour b) {
     using platform::blueOf, platform::greenOf, platform::redOf;
-    return std::abs(redOf(a) - redOf(b)) + std::abs(greenOf(a) - greenOf(b)) + std::abs(blueOf(a) - blueOf(b));
+    return std::abs(redOf(a) - redOf(b)) + std::abs(greenOf(a) - greenOf(b)) +
+           std::abs(blueOf(a) - blueOf(b));
 }
 
 }  // namespace

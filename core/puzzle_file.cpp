@@ -30,7 +30,8 @@ SolvedMask solvedMarksAfter(int choice) {
 
 void addProgress(PuzzleFile& puzzle, const SavedGame& game) {
     const platform::Ticks played = platform::ticks() - game.clockBase;
-    puzzle.playTime = static_cast<int>(std::clamp<platform::Ticks>(played, 0, std::numeric_limits<int>::max()));
+    puzzle.playTime =
+        static_cast<int>(std::clamp<platform::Ticks>(played, 0, std::numeric_limits<int>::max()));
     puzzle.board = game.board.resized(puzzle.width(), puzzle.height());
     puzzle.rowMarks = game.rowMarks.resized(glngRowClueSlots, puzzle.height());
     puzzle.colMarks = game.colMarks.resized(puzzle.width(), glngColClueSlots);

@@ -33,7 +33,8 @@ struct Shape {
 };
 
 Shape readShape(ByteReader& in) {
-    return {in.read<std::int32_t>(), in.read<std::int32_t>(), in.read<std::int32_t>(), in.read<std::int32_t>()};
+    return {in.read<std::int32_t>(), in.read<std::int32_t>(), in.read<std::int32_t>(),
+            in.read<std::int32_t>()};
 }
 
 // A clue is the low byte of its slot. A very large value is no clue at all, and the line closes up over it.
@@ -106,7 +107,8 @@ bool PuzzleFile::hintUsed() const {
 }
 
 bool PuzzleFile::inColour() const {
-    return std::any_of(picture.begin(), picture.end(), [](ColourIndex colour) { return colour > kBlackIndex; });
+    return std::any_of(picture.begin(), picture.end(),
+                       [](ColourIndex colour) { return colour > kBlackIndex; });
 }
 
 bool PuzzleFile::sumsAgree() const {

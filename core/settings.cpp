@@ -76,7 +76,8 @@ void writeSetting(const setting::TextKey& key, std::u16string_view value) {
 }
 
 platform::Point readPlace(const setting::PlaceKey& key, platform::Point fallback) {
-    return {readCoordinate(key.section, key.left, fallback.x), readCoordinate(key.section, key.top, fallback.y)};
+    return {readCoordinate(key.section, key.left, fallback.x),
+            readCoordinate(key.section, key.top, fallback.y)};
 }
 
 void writePlace(const setting::PlaceKey& key, platform::Point place) {

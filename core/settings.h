@@ -49,7 +49,7 @@ struct PlaceKey {
 
 constexpr NumberKey kMenuCross2{"Menu", "Cross2", 0xC0C0C0, 0, 0xFFFFFF};  // the colour of the dotted lines
 constexpr NumberKey kMenuFrame{"Menu", "Frame", 0, 0, 5};                  // theme + 1; 0 picks one at random
-constexpr NumberKey kMenuMasu{"Menu", "Masu", 0, 0, 7};                // the kind of the cell tiles
+constexpr NumberKey kMenuMasu{"Menu", "Masu", 0, 0, 7};                    // the kind of the cell tiles
 constexpr FlagKey kMenuMini{"Menu", "Mini", true};
 constexpr FlagKey kMenuTool{"Menu", "Tool", true};          // the drawing toolbox
 constexpr FlagKey kMenuToolBoxi{"Menu", "ToolBoxi", true};  // the play toolbar

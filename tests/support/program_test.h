@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/puzzle_format.h"
 #include "platform/geometry.h"
+#include "tests/support/temp_folder.h"
 
 namespace tessa::test {
 
@@ -44,12 +45,15 @@ protected:
     // The texts since the last call, which also empties `messages`.
     std::vector<std::u16string> takeMessages();
 
-    // Writes a file in the program folder, making the folders in `name`, and gives its path.
-    static std::u16string writeFile(const std::u16string& name, const platform::Bytes& content);
-    static std::u16string writePuzzle(const std::u16string& name, const PuzzleFile& puzzle);
+    // gstrAppFolder.
+    TempFolder appFolder;
+
+    // These write into the program folder, making the folders in `name`, and give the path.
+    std::u16string writeFile(const std::u16string& name, const platform::Bytes& content) const;
+    std::u16string writePuzzle(const std::u16string& name, const PuzzleFile& puzzle) const;
     // Writes パズル/<stem>/<stem>###.tg4 and its puzzles, and gives the path of the set file.
-    static std::u16string writeSet(const std::u16string& stem, const std::u16string& name,
-                                   const std::vector<PuzzleFile>& puzzles, int current = 1);
+    std::u16string writeSet(const std::u16string& stem, const std::u16string& name,
+                            const std::vector<PuzzleFile>& puzzles, int current = 1) const;
 
 private:
     void presentMessage();
