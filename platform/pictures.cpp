@@ -57,7 +57,8 @@ bool isWholeAndKnown(const QByteArray& data, const QByteArray& format, QSize siz
     if (format == "bmp") return bitmapIsWhole(data, size);
     if (format == "jpeg") return data.lastIndexOf("\xFF\xD9") > data.indexOf("\xFF\xDA");
     if (format == "gif") return data.contains(QByteArrayView("\0;", 2));
-    return format == "ico" || format == "cur";
+    // The reader of icons and cursors does not tell its name.
+    return data.startsWith(QByteArrayView("\0\0\1\0", 4)) || data.startsWith(QByteArrayView("\0\0\2\0", 4));
 }
 
 QImage decodeRaster(QByteArray data) {

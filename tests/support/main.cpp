@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -22,6 +24,12 @@ class CleanSlate : public testing::EmptyTestEventListener {
     const QString settingsFile_ = qEnvironmentVariable("XDG_CONFIG_HOME") + "/ZVN_Tessarandine.conf";
 };
 
+// Qt's screenless platform names each thing that it cannot do to a window, which would bury a test's output.
+void printUnlessAboutOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith("This plugin does not support")) return;
+    std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +41,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ALSOFT_DRIVERS", "null");
 
+    qInstallMessageHandler(printUnlessAboutOffscreen);
     QApplication application(argc, argv);
     platform::setUpApplication();
     tessa::test::watchModals();
