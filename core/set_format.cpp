@@ -1,8 +1,8 @@
 #include "core/set_format.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "core/text.h"
 #include "platform/unicode.h"
@@ -14,7 +14,6 @@ using namespace std::string_view_literals;
 using platform::ErrorNumber;
 using platform::FileError;
 
-constexpr std::u16string_view kNotice = u"このファイルは Tessarandine が自動的に書き換えます。";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Reads the items of a text, each of which ends at a comma or at the end of its line.
@@ -59,10 +58,19 @@ bool staysInItsFolder(std::u16string_view stem) {
 }  // namespace
 
 platform::Bytes encodeSet(const SetFile& set) {
+    const std::vector<std::u16string> lines{
+        set.header,
+        u"[File Name]",
+        set.stem,
+        u"[Current Number]",
+        withLeadingBlank(set.current),
+        u"[Max Number]",
+        withLeadingBlank(set.count),
+        u"",
+        u"このファイルは Tessarandine が自動的に書き換えます。",
+    };
     ByteWriter out;
-    for (const std::u16string_view line : std::initializer_list<std::u16string_view>{
-             set.header, u"[File Name]", set.stem, u"[Current Number]", withLeadingBlank(set.current),
-             u"[Max Number]", withLeadingBlank(set.count), u"", kNotice}) {
+    for (const std::u16string& line : lines) {
         out.writeText(platform::toUtf8(line));
         out.writeText("\r\n");
     }
