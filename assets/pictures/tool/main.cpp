@@ -6,10 +6,15 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
+#include "assets/pictures/tool/demo.h"
 #include "assets/pictures/tool/drawings.h"
+#include "assets/pictures/tool/icons.h"
+#include "assets/pictures/tool/mascot.h"
 #include "assets/pictures/tool/skin.h"
 #include "assets/pictures/tool/tiles.h"
+#include "assets/pictures/tool/title.h"
 
 namespace tessa::art {
 namespace {
@@ -37,6 +42,19 @@ void saveSkins(const QDir& folder) {
     }
 }
 
+void saveScenes(const QDir& folder) {
+    const QImage title = titleScreen();
+    save(folder, "ext/title.bmp", title);
+    for (const auto& [name, patch] : titlePatches()) save(folder, "ext/" + name, patch);
+    save(folder, "ext/splash.bmp", splash());
+    save(folder, "ext/ranking.bmp", rankingSheet());
+
+    save(folder, "AutoDemo/title.bmp", title);
+    int number = 0;
+    for (const QImage& slide : demoSlides())
+        save(folder, QString::asprintf("AutoDemo/Demo%02d.bmp", ++number), slide);
+}
+
 void saveSheets(const QDir& folder) {
     for (const int pitch : {9, 11, 15, 19})
         save(folder, QString("numbers%1.png").arg(pitch * 10), numberSheet(pitch));
@@ -45,6 +63,13 @@ void saveSheets(const QDir& folder) {
     save(folder, "wallpaper.png", wallpaperSheet());
     save(folder, "corners.png", spareCornerSheet());
     save(folder, "theme_swatches.png", themeSwatchSheet());
+    save(folder, "menu_icons.png", menuIconSheet());
+    save(folder, "player_icons.png", playerIconSheet());
+    save(folder, "message_icons.png", messageIconSheet());
+    save(folder, "toolbar.png", toolbarSheet());
+    save(folder, "drawing_tools.png", drawingToolSheet());
+    save(folder, "end_icon.png", endIconSheet());
+    save(folder, "app_icon.png", applicationIcon());
 }
 
 }  // namespace
@@ -53,6 +78,9 @@ void saveSheets(const QDir& folder) {
 int main(int argc, char** argv) {
     using namespace tessa::art;
 
+    // A build machine has neither a display nor a desktop session.
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
@@ -64,6 +92,7 @@ int main(int argc, char** argv) {
     try {
         setDrawingsFolder(arguments[1]);
         saveSkins(arguments[2]);
+        saveScenes(arguments[2]);
         saveSheets(arguments[3]);
     } catch (const std::exception& error) {
         std::cerr << "paint_pictures: " << error.what() << '\n';

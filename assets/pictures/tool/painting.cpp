@@ -31,6 +31,14 @@ QImage paint(QSize size, QColor ground, const std::function<void(QPainter&)>& dr
     return picture;
 }
 
+QImage paintFinely(QSize size, const QRect& view, const std::function<void(QPainter&)>& draw) {
+    const QImage large = paint(size * 4, kClear, [&](QPainter& painter) {
+        painter.setWindow(view);
+        draw(painter);
+    });
+    return large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QLinearGradient downwards(const QRectF& area, QColor top, QColor bottom) {
     QLinearGradient gradient(area.topLeft(), area.bottomLeft());
     gradient.setStops({{0, top}, {1, bottom}});

@@ -13,6 +13,9 @@ namespace tessa::art {
 // A new picture, filled with `ground` and then handed to `draw` with antialiasing on.
 QImage paint(QSize size, QColor ground, const std::function<void(QPainter&)>& draw);
 
+// A transparent picture of `view`, painted large and then reduced, which keeps curves and fine lines even.
+QImage paintFinely(QSize size, const QRect& view, const std::function<void(QPainter&)>& draw);
+
 QLinearGradient downwards(const QRectF& area, QColor top, QColor bottom);
 
 void fillRounded(QPainter& painter, const QRectF& area, double radius, const QBrush& brush);
