@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "assets/pictures/tool/drawings.h"
 #include "assets/pictures/tool/painting.h"
+#include "core/palette.h"
+#include "platform/qt_bridge.h"
 
 namespace tessa::art {
 namespace {
@@ -46,11 +49,6 @@ constexpr std::array<TileStyle, 12> kTileStyles{{
     {{200, 110, 24}, "pyramid"},
     {{16, 128, 128}, "swirl"},
 }};
-
-// Colours 1 to 15 of a colour picture.
-constexpr std::array<QRgb, 15> kPictureColours{0x525252, 0xff0000, 0x00ff00, 0x0000ff, 0xffff00,
-                                               0xff00ff, 0x00ffff, 0x008400, 0x000084, 0x840000,
-                                               0xc6c6c6, 0x848484, 0xb5b500, 0xffbd9c, 0x00ff84};
 
 void drawCellPair(QPainter& painter, const QRect& black, const TileStyle& style, bool inBeam) {
     if (style.motif)
@@ -129,8 +127,8 @@ QImage colourTileSheet() {
     return paint({304, 54}, kWhite, [](QPainter& painter) {
         // The tiles are flat because the thumbnail, and so its exported file, takes its colours from them.
         int x = 0;
-        for (const QRgb colour : kPictureColours) {
-            painter.fillRect(x, 0, kLargest, kGroupWidth, QColor(colour));
+        for (const platform::Colour colour : std::span(EditorPalette).subspan(kBlackIndex)) {
+            painter.fillRect(x, 0, kLargest, kGroupWidth, platform::toQt(colour));
             x += kLargest;
         }
         for (const TileSize& size : kTileSizes)

@@ -26,9 +26,9 @@ struct TitleButton {
 };
 
 constexpr std::array<TitleButton, 3> kButtons{{
-    {"play", "play", "あそぶ", kOrange, {38, 275, 70, 70}, {4, 267, 111, 88}, Look::Pressed},
-    {"make", "pen", "つくる", {64, 152, 236}, {134, 275, 70, 70}, {115, 267, 111, 88}, Look::Shining},
-    {"bye", "exit", "おわる", {236, 100, 156}, {230, 275, 70, 70}, {226, 268, 84, 87}, Look::Pressed},
+    {"play", "play", "あそぶ", kOrange, {39, 275, 70, 70}, {4, 267, 111, 88}, Look::Pressed},
+    {"make", "pen", "つくる", {64, 152, 236}, {135, 275, 70, 70}, {115, 267, 111, 88}, Look::Shining},
+    {"bye", "exit", "おわる", {236, 100, 156}, {231, 275, 70, 70}, {226, 268, 84, 87}, Look::Pressed},
 }};
 
 struct TitleState {
