@@ -34,12 +34,12 @@ void checkSize(QSize size) {
 }
 
 template <typename Number>
-qint64 numberAt(const QByteArray& data, qsizetype offset) {
+qint64 numberAt(QByteArrayView data, qsizetype offset) {
     check(offset + qsizetype{sizeof(Number)} <= data.size());
-    return qFromLittleEndian<Number>(data.constData() + offset);
+    return qFromLittleEndian<Number>(data.data() + offset);
 }
 
-bool bitmapIsWhole(const QByteArray& data, QSize size) {
+bool bitmapIsWhole(QByteArrayView data, QSize size) {
     constexpr int kPixelsOffset = 10, kHeaderSize = 14, kOldDepth = 24, kDepth = 28, kCompression = 30,
                   kPackedSize = 34;
     constexpr int kOldHeader = 12, kRle8 = 1, kRle4 = 2;

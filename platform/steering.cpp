@@ -1,6 +1,7 @@
 #include "platform/steering.h"
 
 #include "platform/random.h"
+#include "platform/stale_input.h"
 #include "platform/steered.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ void reset() {
     steered() = {};
     restartTimers();
     seedRandom(kFirstSeed);
+    acceptPressesAgain();
 }
 
 void useTestClock() {
