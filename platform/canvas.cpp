@@ -1,7 +1,10 @@
 #include "platform/canvas.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPainter>
+#include <QThread>
+#include <QWindow>
 
 #include "platform/qt_bridge.h"
 
@@ -29,6 +32,17 @@ DeviceContext& Canvas::dc() {
 
 void Canvas::Cls() {
     dc().clear(backColour_);
+}
+
+void Canvas::showNow() {
+    // A window manager may keep a window off the screen for good.
+    const QDeadlineTimer patience(1000);
+    show();
+    while (!windowHandle()->isExposed() && !patience.hasExpired()) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    presentAll();
 }
 
 void Canvas::presentAll() {

@@ -27,6 +27,10 @@ public:
     // Fills the picture with the back colour.
     void Cls();
 
+    // Shows a window and returns once it is on the screen, so that a blocking wait can follow. Timers run
+    // meanwhile; input does not.
+    void showNow();
+
     // Puts what was drawn into any canvas on the screen now.
     static void presentAll();
 
