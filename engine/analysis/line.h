@@ -32,7 +32,7 @@ public:
 
     bool isColumn() const { return axis_ == Axis::Columns; }
     int length() const { return length_; }
-    bool contains(int p) const { return p >= 0 && p < length_; }
+    bool contains(int p) const { return static_cast<unsigned>(p) < static_cast<unsigned>(length_); }
 
     bool isDone() const { return doneFlags(axis_)[index_] != 0; }
     void markDone() const { doneFlags(axis_)[index_] = kSet; }

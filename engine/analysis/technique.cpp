@@ -1,7 +1,11 @@
 #include "engine/analysis/technique.h"
 
+#include "engine/analysis/line_memory.h"
+
 namespace engine {
 namespace {
+
+LineMemory memory;
 
 Next applyToLine(Rule rule, const Line& line) {
     Next next = Next::SameLine;
@@ -14,15 +18,31 @@ Next applyToLine(Rule rule, const Line& line) {
     return next;
 }
 
-}  // namespace
-
-void applyToAllLines(Rule rule) {
+void visitUnfinishedLines(Technique technique, auto visit) {
+    const auto bit = static_cast<std::size_t>(technique);
+    memory.catchUp();
     for (const Axis axis : {Axis::Rows, Axis::Columns}) {
-        for (int index = 0; index < lineCount(axis); ++index) {
-            if (doneFlags(axis)[index] != 0) continue;
-            if (applyToLine(rule, Line(axis, index)) == Next::Stop) return;
+        const DoneFlag* const done = doneFlags(axis);
+        for (int index = 0, count = lineCount(axis); index < count; ++index) {
+            if (done[index] != 0) continue;
+            TechniqueSet& fruitless = memory.fruitless(axis, index);
+            if (fruitless[bit] && !contradicted()) continue;
+
+            if (visit(Line(axis, index)) == Next::Stop) return;
+            const bool changed = memory.catchUp(axis, index);
+            if (!changed && done[index] == 0 && !contradicted()) fruitless[bit] = true;
         }
     }
+}
+
+}  // namespace
+
+void applyToAllLines(Technique technique, Rule rule) {
+    visitUnfinishedLines(technique, [rule](const Line& line) { return applyToLine(rule, line); });
+}
+
+void applyToAllLines(Technique technique, UnframedRule rule) {
+    visitUnfinishedLines(technique, rule);
 }
 
 }  // namespace engine

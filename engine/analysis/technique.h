@@ -5,6 +5,18 @@
 
 namespace engine {
 
+enum class Technique {
+    PackedClues,
+    GroupCount,
+    EdgeRuns,
+    OuterPairs,
+    LongestOwner,
+    ShortestOwner,
+    ShortGaps,
+    SingleOwner,
+    ClosedBlocks,  // the check at the end of a probe
+};
+
 // Where a technique goes on after its rule. A contradiction ends it whatever the rule answers.
 enum class Next {
     Line,
@@ -12,8 +24,12 @@ enum class Next {
     Stop,
 };
 
+// What a rule does may depend on nothing but the cells and the clues of its line: it is not asked again about
+// a line in which it has found nothing.
 using Rule = Next (*)(const LineFrame&);
+using UnframedRule = Next (*)(const Line&);
 
-void applyToAllLines(Rule rule);
+void applyToAllLines(Technique technique, Rule rule);
+void applyToAllLines(Technique technique, UnframedRule rule);
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // What runs before the first technique cycle, and after the last cycle of a probe.
-#include "engine/analysis/line.h"
+#include "engine/analysis/technique.h"
 #include "engine/tessa32.h"
 
 using namespace engine;
@@ -13,6 +13,12 @@ bool closedBlocksMatchClues(const Line& line) {
         if (Run{line.runStart(p), p}.length() != line.clue(k++)) return false;
     }
     return true;
+}
+
+Next checkBothEnds(const Line& line) {
+    if (closedBlocksMatchClues(line) && closedBlocksMatchClues(line.mirrored())) return Next::Line;
+    flagContradiction();
+    return Next::Stop;
 }
 
 }  // namespace
@@ -29,13 +35,5 @@ void ZeroInit() {
 }
 
 void cShoukyoCheckReturn() {
-    for (const Axis axis : {Axis::Rows, Axis::Columns}) {
-        for (int index = 0; index < lineCount(axis); ++index) {
-            if (doneFlags(axis)[index] != 0) continue;
-            const Line line(axis, index);
-            if (!closedBlocksMatchClues(line) || !closedBlocksMatchClues(line.mirrored())) {
-                return flagContradiction();
-            }
-        }
-    }
+    applyToAllLines(Technique::ClosedBlocks, checkBothEnds);
 }

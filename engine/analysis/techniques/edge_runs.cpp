@@ -45,5 +45,5 @@ Next confineOutermostClues(const LineFrame& frame) {
 }  // namespace engine
 
 void cHashiKara() {
-    engine::applyToAllLines(engine::confineOutermostClues);
+    engine::applyToAllLines(engine::Technique::EdgeRuns, engine::confineOutermostClues);
 }

@@ -108,5 +108,5 @@ Next matchGroupsToClues(const LineFrame& frame) {
 }  // namespace engine
 
 void cYousoSu() {
-    engine::applyToAllLines(engine::matchGroupsToClues);
+    engine::applyToAllLines(engine::Technique::GroupCount, engine::matchGroupsToClues);
 }

@@ -44,5 +44,5 @@ Next limitRunLengths(const LineFrame& frame) {
 }  // namespace engine
 
 void cMaxElement() {
-    engine::applyToAllLines(engine::limitRunLengths);
+    engine::applyToAllLines(engine::Technique::LongestOwner, engine::limitRunLengths);
 }

@@ -54,5 +54,5 @@ Next reasonFromOuterPairs(const LineFrame& frame) {
 }  // namespace engine
 
 void cTwoYou() {
-    engine::applyToAllLines(engine::reasonFromOuterPairs);
+    engine::applyToAllLines(engine::Technique::OuterPairs, engine::reasonFromOuterPairs);
 }

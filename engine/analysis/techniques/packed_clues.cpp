@@ -16,5 +16,5 @@ Next blackenOverlap(const LineFrame& frame) {
 }  // namespace engine
 
 void MoreHalf() {
-    engine::applyToAllLines(engine::blackenOverlap);
+    engine::applyToAllLines(engine::Technique::PackedClues, engine::blackenOverlap);
 }

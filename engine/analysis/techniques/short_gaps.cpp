@@ -48,5 +48,5 @@ Next whitenShortGaps(const LineFrame& frame) {
 }  // namespace engine
 
 void cNoMid() {
-    engine::applyToAllLines(engine::whitenShortGaps);
+    engine::applyToAllLines(engine::Technique::ShortGaps, engine::whitenShortGaps);
 }

@@ -49,5 +49,5 @@ Next growRunsFromWalls(const LineFrame& frame) {
 }  // namespace engine
 
 void cMinElement() {
-    engine::applyToAllLines(engine::growRunsFromWalls);
+    engine::applyToAllLines(engine::Technique::ShortestOwner, engine::growRunsFromWalls);
 }

@@ -155,5 +155,5 @@ Next tieDownSingleOwners(const LineFrame& wholeFrame) {
 }  // namespace engine
 
 void cMoreMoreHalf() {
-    engine::applyToAllLines(engine::tieDownSingleOwners);
+    engine::applyToAllLines(engine::Technique::SingleOwner, engine::tieDownSingleOwners);
 }
