@@ -1,0 +1,50 @@
+#include "kit/dialog.h"
+
+#include "core/settings.h"
+#include "kit/painting.h"
+#include "kit/window_helpers.h"
+#include "platform/random.h"
+
+namespace tessa {
+
+Dialog::Dialog(std::u16string title, platform::Size size, FrameStyle style)
+    : SkinnedWindow(nullptr, Qt::Dialog, style), mlngWallPaperRow(platform::randomBelow(kWallpaperRows)) {
+    setTitle(std::move(title));
+    setWindowSize(size);
+}
+
+void Dialog::showModal() {
+    if (unloaded_) return;
+    Form_Paint();
+    CenterOverMainWindow(*this);
+    QMetaObject::invokeMethod(this, &Dialog::Form_Activate, Qt::QueuedConnection);
+    runModal(*this);
+}
+
+void Dialog::Form_Paint() {
+    Cls();
+    if (showsWallpaper()) drawWallpaper(dc(), clientArea(), mlngWallPaperRow);
+}
+
+void Dialog::Unload() {
+    unloaded_ = true;
+    SkinnedWindow::Unload();
+}
+
+bool Dialog::showsWallpaper() const {
+    return gblnWallPaper;
+}
+
+void Dialog::setCancelButton(vorButton* button) {
+    cancelButton_ = button;
+}
+
+bool Dialog::previewKey(const QKeyEvent& key) {
+    if (SkinnedWindow::previewKey(key)) return true;
+    if (!cancelButton_ || key.type() != QEvent::KeyPress || key.key() != Qt::Key_Escape) return false;
+
+    if (!key.isAutoRepeat()) cancelButton_->press();
+    return true;
+}
+
+}  // namespace tessa

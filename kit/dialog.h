@@ -1,0 +1,68 @@
+// A modal skinned window with wallpaper. It lives on its caller's stack: `Rekidai().showModal();`
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "core/app_state.h"
+#include "kit/push_button.h"
+#include "kit/skinned_window.h"
+
+namespace tessa {
+
+class Dialog : public SkinnedWindow {
+    Q_OBJECT
+
+public:
+    // Paints it, centres it over the main window, and returns when it has been closed. A dialog that unloaded itself while it was made never appears.
+    void showModal();
+
+    // The back colour and the wallpaper. A dialog that paints more calls this first.
+    void Form_Paint() override;
+
+    void Unload() override;
+
+protected:
+    Dialog(std::u16string title, platform::Size size, FrameStyle style = {});
+
+    virtual bool showsWallpaper() const;
+    // Once it is on the screen.
+    virtual void Form_Activate() {}
+
+    // The button that Esc presses.
+    void setCancelButton(vorButton* button);
+
+    bool previewKey(const QKeyEvent& key) final;
+
+private:
+    OpenDialogGuard counted_;
+    int mlngWallPaperRow;
+    vorButton* cancelButton_ = nullptr;
+    bool unloaded_ = false;
+};
+
+// Qt's own controls, made with their established name at their place in `parent`. Tab goes through them in the
+// order in which they are made. In a caption "&" marks the access letter.
+vorButton* addButton(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption,
+                     std::function<void()> click);
+// The access letter leads to `buddy`, which may be set later with QLabel::setBuddy, or else to the next control.
+QLabel* addCaption(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption,
+                   QWidget* buddy = nullptr);
+// Plain text as it stands, also for what comes from a file or from the user.
+QLabel* addLabel(QWidget* parent, const char* name, platform::Rect place, std::u16string_view text = {});
+QLineEdit* addTextBox(QWidget* parent, const char* name, platform::Rect place, int maxLength);
+QCheckBox* addCheckBox(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption);
+QRadioButton* addOption(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption);
+QGroupBox* addFrame(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption);
+QComboBox* addComboBox(QWidget* parent, const char* name, platform::Rect place);
+QScrollBar* addScrollBar(QWidget* parent, const char* name, platform::Rect place, int minimum, int maximum);
+
+}  // namespace tessa
