@@ -22,7 +22,8 @@ class Dialog : public SkinnedWindow {
     Q_OBJECT
 
 public:
-    // Paints it, centres it over the main window, and returns when it has been closed. A dialog that unloaded itself while it was made never appears.
+    // Paints it, centres it over the main window, and returns when it has been closed. A dialog that unloaded
+    // itself while it was made never appears.
     void showModal();
 
     // The back colour and the wallpaper. A dialog that paints more calls this first.
@@ -49,11 +50,12 @@ private:
     bool unloaded_ = false;
 };
 
-// Qt's own controls, made with their established name at their place in `parent`. Tab goes through them in the
-// order in which they are made. In a caption "&" marks the access letter.
+// Qt's own controls, made with their established name at their place in `parent`. Tab goes through them in
+// the order in which they are made. In a caption "&" marks the access letter.
 vorButton* addButton(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption,
                      std::function<void()> click);
-// The access letter leads to `buddy`, which may be set later with QLabel::setBuddy, or else to the next control.
+// The access letter leads to `buddy`, which may be set later with QLabel::setBuddy, or else to the next
+// control.
 QLabel* addCaption(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption,
                    QWidget* buddy = nullptr);
 // Plain text as it stands, also for what comes from a file or from the user.

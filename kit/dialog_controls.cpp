@@ -81,7 +81,8 @@ vorButton* addButton(QWidget* parent, const char* name, Rect place, std::u16stri
     return button;
 }
 
-QLabel* addCaption(QWidget* parent, const char* name, Rect place, std::u16string_view caption, QWidget* buddy) {
+QLabel* addCaption(QWidget* parent, const char* name, Rect place, std::u16string_view caption,
+                   QWidget* buddy) {
     QLabel* label = withText(add<Caption>(parent, name, place), caption);
     if (buddy) label->setBuddy(buddy);
     return label;

@@ -73,8 +73,8 @@ protected:
 
     // False keeps the window open.
     virtual bool Form_QueryUnload() = 0;
-    // Stops its timers and takes back all that it lent to the engine: the next main window is made before this
-    // one is destroyed.
+    // Stops its timers and takes back all that it lent to the engine: the next main window is made before
+    // this one is destroyed.
     virtual void Form_Unload() = 0;
 
     // The shortcuts, and the keys that open a menu: Alt and a title's letter, F10, and Alt alone.

@@ -76,8 +76,10 @@ void MenuPainter::drawHighlight(DeviceContext& dc, int row) const {
 
     const int cellTop = top + mlngIconTop + 1;
     const int cellBottom = cellTop + kIconCell - 1;
-    dc.polyline({{kInnerEdge, cellBottom}, {kInnerEdge, cellTop}, {kIconColumn, cellTop}}, {platform::kWhite});
-    dc.polyline({{kIconColumn, cellTop}, {kIconColumn, cellBottom}, {kInnerEdge, cellBottom}}, {glngThemeColor1});
+    dc.polyline({{kInnerEdge, cellBottom}, {kInnerEdge, cellTop}, {kIconColumn, cellTop}},
+                {platform::kWhite});
+    dc.polyline({{kIconColumn, cellTop}, {kIconColumn, cellBottom}, {kInnerEdge, cellBottom}},
+                {glngThemeColor1});
 }
 
 void MenuPainter::drawRow(DeviceContext& dc, int row, bool highlighted) const {

@@ -184,8 +184,8 @@ void fMenu::choose(int row) {
 }
 
 void fMenu::chooseByLetter(const QKeyEvent& key) {
-    const auto found =
-        std::ranges::find_if(rows_, [&key](Item item) { return isAccessLetterOf(key, menuItem(item).Caption); });
+    const auto found = std::ranges::find_if(
+        rows_, [&key](Item item) { return isAccessLetterOf(key, menuItem(item).Caption); });
     if (found != rows_.end()) choose(static_cast<int>(found - rows_.begin()));
 }
 

@@ -21,7 +21,8 @@ class fMenu : public platform::Canvas {
 
 public:
     // With its top left corner at `place`, if it fits there. `bar` is null for a menu that belongs to none.
-    static void open(Menu menu, QWidget& owner, const CommandTable& commands, MenuBar* bar, platform::Point place);
+    static void open(Menu menu, QWidget& owner, const CommandTable& commands, MenuBar* bar,
+                     platform::Point place);
     // Null while no menu is open.
     static fMenu* current();
 

@@ -73,7 +73,8 @@ MsgBoxEx::MsgBoxEx()
       lblMsg(addLabel(this, "lblMsg", {})) {
     gudtMsgBox.Title.clear();
     request_.Title.clear();
-    if (const auto icon = iconOf(request_.Style); icon && gblnSound) platform::playSystemSound(kIconSounds[*icon]);
+    if (const auto icon = iconOf(request_.Style); icon && gblnSound)
+        platform::playSystemSound(kIconSounds[*icon]);
 
     const QString text = platform::toQt(request_.Message).replace("\r\n", "\n").replace('\r', '\n');
     lblMsg->setText(text);
@@ -119,7 +120,8 @@ void MsgBoxEx::addButtons() {
         };
         request_.Captions[cmd.size()] = button.caption;
         request_.Result = button.answer;
-        cmd.push_back(addButton(this, name.c_str(), {left, 0, width, kButtonHeight}, button.caption, cmd_Click));
+        cmd.push_back(
+            addButton(this, name.c_str(), {left, 0, width, kButtonHeight}, button.caption, cmd_Click));
         left += width + kButtonGap;
     }
     request_.CancelIndex = static_cast<int>(cmd.size()) - 1;

@@ -5,7 +5,8 @@
 
 namespace tessa {
 
-// Takes its prompt from gstrEntryName, and answers in gstrEntryName (empty when cancelled) and gstrEntryComment.
+// Takes its prompt from gstrEntryName, and answers in gstrEntryName (empty when cancelled) and
+// gstrEntryComment.
 class fInputBox : public Dialog {
     Q_OBJECT
 

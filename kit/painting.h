@@ -22,8 +22,8 @@ void drawMasked(platform::DeviceContext& dc, platform::Point to, const platform:
 void drawPlayerIcon(platform::DeviceContext& dc, platform::Point to, int icon);
 void drawMenuIcon(platform::DeviceContext& dc, platform::Point to, int row);
 
-// The edge of menus and lists, around the whole picture: black and the theme's medium colour at the bottom and
-// the right, white one pixel inside the top and the left.
+// The edge of menus and lists, around the whole picture: black and the theme's medium colour at the bottom
+// and the right, white one pixel inside the top and the left.
 void drawRaisedBorder(platform::DeviceContext& dc);
 
 }  // namespace tessa

@@ -111,7 +111,8 @@ void vorButton::keyReleaseEvent(QKeyEvent* event) {
 
 void vorButton::enabledChanged() {
     mblnMouseDown = mblnSpaceDown = false;
-    const bool underPointer = isVisible() && covers(mapFromGlobal(platform::toQt(platform::pointerPosition())));
+    const bool underPointer =
+        isVisible() && covers(mapFromGlobal(platform::toQt(platform::pointerPosition())));
     setFace(!isEnabled() ? Face::Disabled : underPointer ? Face::Hover : Face::Normal);
 }
 

@@ -1,5 +1,5 @@
-// A borderless window that draws its own frame: title bar, title buttons, edges and corners. The user drags it by
-// the title bar and rolls it up with a double click. A window overrides only how it differs.
+// A borderless window that draws its own frame: title bar, title buttons, edges and corners. The user drags
+// it by the title bar and rolls it up with a double click. A window overrides only how it differs.
 #pragma once
 
 #include <memory>
@@ -61,8 +61,8 @@ protected:
     // After ApplySkin.
     virtual void skinChanged() { Form_Paint(); }
 
-    // The window sees every key before its controls do. True swallows the key. Alt+F4, and the desktop's request
-    // to close the window, come as closeRequested() instead.
+    // The window sees every key before its controls do. True swallows the key. Alt+F4, and the desktop's
+    // request to close the window, come as closeRequested() instead.
     virtual bool Form_KeyDown(const QKeyEvent& /*key*/) { return false; }
     virtual bool Form_KeyUp(const QKeyEvent& /*key*/) { return false; }
 

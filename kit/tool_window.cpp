@@ -7,7 +7,8 @@
 
 namespace tessa {
 
-ToolWindow::ToolWindow(MainWindow& owner, std::u16string title, const setting::PlaceKey& place, FrameStyle style)
+ToolWindow::ToolWindow(MainWindow& owner, std::u16string title, const setting::PlaceKey& place,
+                       FrameStyle style)
     : SkinnedWindow(&owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus, style), owner_(owner), place_(place) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_AlwaysShowToolTips);

@@ -40,7 +40,8 @@ private:
     bool loaded_ = true;
 };
 
-// A main window's hold on one of its tool windows, which may also close itself. Empty while that is not loaded.
+// A main window's hold on one of its tool windows, which may also close itself. Empty while that is not
+// loaded.
 template <typename Tool>
 class ToolSlot {
 public:

@@ -39,8 +39,9 @@ constexpr std::array<Corner, 4> kCorners{{
 void SetFrameRegion(QWidget& window) {
     const int width = window.width();
     const int height = window.height();
-    window.setMask(QRegion(QPolygon({{0, 3}, {0, height}, {width, height}, {width, 4}, {width - 4, 0}, {3, 0}}),
-                           Qt::WindingFill));
+    window.setMask(
+        QRegion(QPolygon({{0, 3}, {0, height}, {width, height}, {width, 4}, {width - 4, 0}, {3, 0}}),
+                Qt::WindingFill));
 }
 
 // Dark, with a white halo.
@@ -193,8 +194,10 @@ WindowFrame::WindowFrame(SkinnedWindow& window, FrameStyle style)
         if (style.buttonTooltips) picClose->setToolTip(platform::toQt(u"閉じる"));
     }
     if (style.secondButton != SecondButton::None) {
-        const Glyph glyph = style.secondButton == SecondButton::Minimise ? Glyph::Minimise : Glyph::ContextHelp;
-        picMin = new TitleButton(picTop, "picMin", FramePart::SecondButton, glyph, [this] { pressSecondButton(); });
+        const Glyph glyph =
+            style.secondButton == SecondButton::Minimise ? Glyph::Minimise : Glyph::ContextHelp;
+        picMin = new TitleButton(picTop, "picMin", FramePart::SecondButton, glyph,
+                                 [this] { pressSecondButton(); });
         if (style.secondButton == SecondButton::ContextHelpWithoutLooks) picMin->alwaysLookNormal();
         if (style.buttonTooltips) picMin->setToolTip(platform::toQt(u"最小化"));
     }

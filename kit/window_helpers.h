@@ -18,7 +18,8 @@ platform::Point centreOfWorkArea(platform::Size size);
 // Moves and sizes the window, pushed inside the work area.
 void PlaceInWorkArea(QWidget& window, platform::Point place, platform::Size size);
 
-// Both do nothing unless the widget is visible and enabled. A window is also left alone while it is minimised or waits for a dialog.
+// Both do nothing unless the widget is visible and enabled. A window is also left alone while it is minimised
+// or waits for a dialog.
 void FocusFormIfReady(QWidget& window);
 void FocusTextIfReady(QWidget& textBox);
 void SelectAllText(QLineEdit& textBox);
