@@ -14,9 +14,9 @@ constexpr int kOctave = 12;
 
 // Semitones above the root: the root itself, the third, the fifth, and perhaps one more.
 const std::map<std::string_view, std::vector<int>> kChordKinds = {
-    {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},   {"maj7", {0, 4, 7, 11}},
-    {"m7", {0, 3, 7, 10}},   {"6", {0, 4, 7, 9}},      {"m6", {0, 3, 7, 9}},   {"sus4", {0, 5, 7}},
-    {"7sus4", {0, 5, 7, 10}}, {"add9", {0, 4, 7, 2}},  {"m7b5", {0, 3, 6, 10}},
+    {"", {0, 4, 7}},          {"m", {0, 3, 7}},       {"7", {0, 4, 7, 10}},    {"maj7", {0, 4, 7, 11}},
+    {"m7", {0, 3, 7, 10}},    {"6", {0, 4, 7, 9}},    {"m6", {0, 3, 7, 9}},    {"sus4", {0, 5, 7}},
+    {"7sus4", {0, 5, 7, 10}}, {"add9", {0, 4, 7, 2}}, {"m7b5", {0, 3, 6, 10}},
 };
 
 [[noreturn]] void reject(std::string_view what, std::string_view name) {

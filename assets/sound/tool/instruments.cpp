@@ -89,7 +89,8 @@ std::vector<double> waveringTime(std::size_t count, double vibrato) {
     std::vector<double> times(count);
     for (std::size_t at = 0; at < count; ++at) {
         const double time = static_cast<double>(at) / kSampleRate;
-        times[at] = time + vibrato * ease(time / kVibratoOnset) * sine(kVibratoRate * time) / (kTurn * kVibratoRate);
+        times[at] =
+            time + vibrato * ease(time / kVibratoOnset) * sine(kVibratoRate * time) / (kTurn * kVibratoRate);
     }
     return times;
 }

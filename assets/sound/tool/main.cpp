@@ -26,9 +26,9 @@ std::string waveFile(const Stereo& sound) {
     constexpr int kPcm = 1;
     constexpr int kChannels = 2;
     constexpr int kFrameBytes = 2 * kChannels;
-    const std::string format = littleEndian(kPcm, 2) + littleEndian(kChannels, 2) + littleEndian(kSampleRate, 4) +
-                               littleEndian(kSampleRate * kFrameBytes, 4) + littleEndian(kFrameBytes, 2) +
-                               littleEndian(16, 2);
+    const std::string format = littleEndian(kPcm, 2) + littleEndian(kChannels, 2) +
+                               littleEndian(kSampleRate, 4) + littleEndian(kSampleRate * kFrameBytes, 4) +
+                               littleEndian(kFrameBytes, 2) + littleEndian(16, 2);
     std::string data;
     for (std::size_t at = 0; at < sound[0].size(); ++at) {
         for (const Samples& side : sound) data += littleEndian(std::lround(side[at] * 32767), 2);

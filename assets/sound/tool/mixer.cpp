@@ -42,7 +42,8 @@ double loudnessOf(const Samples& sound) {
     for (std::size_t at = 0; at < sound.size(); ++at) powers[at / stretch] += sound[at] * sound[at];
     const double faint = std::ranges::max(powers) / 100;
     std::erase_if(powers, [&](double power) { return power < faint; });
-    return std::sqrt(std::reduce(powers.begin(), powers.end()) / static_cast<double>(powers.size() * stretch));
+    return std::sqrt(std::reduce(powers.begin(), powers.end()) /
+                     static_cast<double>(powers.size() * stretch));
 }
 
 Samples playVoice(const Voice& voice, std::size_t length) {
@@ -66,7 +67,8 @@ Samples withoutBass(Samples sound) {
 }
 
 Samples echoesOf(const Samples& sound, std::size_t delay) {
-    const auto feedback = static_cast<float>(gainOf(-60.0 * static_cast<double>(delay) / kSampleRate / kRoomSeconds));
+    const auto feedback =
+        static_cast<float>(gainOf(-60.0 * static_cast<double>(delay) / kSampleRate / kRoomSeconds));
     Samples echoes(sound.size());
     float dull = 0;
     for (std::size_t at = delay; at < sound.size(); ++at) {
