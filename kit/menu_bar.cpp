@@ -29,6 +29,14 @@ Menu MenuBar::menuOfTitle(int title) const {
     return static_cast<Menu>(static_cast<int>(layout_.firstMenu) + title);
 }
 
+int MenuBar::titleOf(Menu menu) const {
+    return static_cast<int>(menu) - static_cast<int>(layout_.firstMenu);
+}
+
+platform::Point MenuBar::placeOfTitle(Menu menu) const {
+    return {titleOf(menu) * kTitlePitch, 0};
+}
+
 void MenuBar::draw() {
     drawFrameStrip(dc(), FrameStrip::MenuBar);
     for (int title = 0; title < layout_.titleCount; ++title) {
@@ -51,7 +59,7 @@ void MenuBar::ResetMenuBar() {
 }
 
 void MenuBar::open(Menu menu) {
-    const int title = static_cast<int>(menu) - static_cast<int>(layout_.firstMenu);
+    const int title = titleOf(menu);
     if (menuOfTitle(title) == Menu::None || owner_.rolledUp()) return;
 
     closeOpenMenu();
@@ -59,8 +67,8 @@ void MenuBar::open(Menu menu) {
     mlngHoverTitle.reset();
     openTitle_ = title;
     draw();
-    fMenu::open(menu, owner_, owner_.commands(), this,
-                platform::fromQt(mapToGlobal(QPoint(title * kTitlePitch, kMenuBarHeight))));
+    const platform::Point below = platform::fromQt(mapToGlobal(QPoint(0, height())));
+    fMenu::open(menu, owner_, owner_.commands(), this, below + placeOfTitle(menu));
 }
 
 void MenuBar::openNeighbour(int step) {

@@ -15,6 +15,8 @@ public:
 
     // The menu of a title, counted from the left; None when there is no such title.
     Menu menuOfTitle(int title) const;
+    // The top left corner of a menu's title on the bar.
+    platform::Point placeOfTitle(Menu menu) const;
 
     void draw();
     void ClearMenuOn();
@@ -37,6 +39,8 @@ protected:
     void leaveEvent(QEvent*) override { ClearMenuOn(); }
 
 private:
+    int titleOf(Menu menu) const;
+
     MainWindow& owner_;
     MenuBarLayout layout_;
     std::optional<int> mlngHoverTitle;

@@ -56,7 +56,7 @@ fMenu* fMenu::current() {
 }
 
 fMenu::fMenu(Menu menu, QWidget& owner, const CommandTable& commands, MenuBar* bar)
-    : Canvas(&owner, Qt::Popup),
+    : Canvas(&owner, Qt::Popup | Qt::FramelessWindowHint),
       menu_(menu),
       commands_(commands),
       bar_(bar),
