@@ -60,7 +60,8 @@ TEST_F(Menus, TheBarHighlightsTheTitleUnderThePointerAndTheOpenOne) {
 
 TEST_F(Menus, AnItemRunsAfterItsMenuHasClosedAndOnlyWhenEnabled) {
     window.refreshItems = [] { setEnabled(Item::Redo, glngMenuOpen != Menu::PlayEdit); };
-    window.commands().add(Item::Undo, [this] { window.tell(gblnMenuOpen || glngOpenDialogs ? "too soon" : "undo"); });
+    window.commands().add(Item::Undo,
+                          [this] { window.tell(gblnMenuOpen || glngOpenDialogs ? "too soon" : "undo"); });
 
     openMenu(window, Menu::PlayEdit);
     chooseItem(Item::Redo);
@@ -189,7 +190,8 @@ TEST_F(Menus, AShortcutRefreshesItsMenuAndObeysTheGate) {
     pressKey(window, Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_EQ(told(), Told{});
 
-    window.commands().add(Item::Save, [this] { window.tell("ungated"); }, Gate::Always);
+    window.commands().add(
+        Item::Save, [this] { window.tell("ungated"); }, Gate::Always);
     pressKey(window, Qt::Key_S, Qt::ControlModifier);
     pressKey(window, Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(told(), (Told{"ungated", "item 15"}));

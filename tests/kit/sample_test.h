@@ -22,8 +22,8 @@ protected:
 };
 
 // Whether `picture` shows that part of the sheet at `at`.
-inline bool shows(const platform::DeviceContext& picture, platform::Point at, const platform::DeviceContext& sheet,
-                  platform::Rect part) {
+inline bool shows(const platform::DeviceContext& picture, platform::Point at,
+                  const platform::DeviceContext& sheet, platform::Rect part) {
     platform::DeviceContext expected = picture;
     expected.fill({at.x, at.y, part.width, part.height}, platform::rgb(1, 2, 3));
     expected.copy(at, sheet, part);

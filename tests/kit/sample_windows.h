@@ -45,7 +45,9 @@ public:
 protected:
     bool Form_QueryUnload() override { return mayClose(); }
     void Form_Unload() override { tell("unload"); }
-    void titleBarReleased() override { tell("released at " + std::to_string(x()) + "," + std::to_string(y())); }
+    void titleBarReleased() override {
+        tell("released at " + std::to_string(x()) + "," + std::to_string(y()));
+    }
 
     // It tells of Q and G, and swallows G.
     bool Form_KeyDown(const QKeyEvent& key) override {

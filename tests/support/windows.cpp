@@ -59,7 +59,8 @@ public:
     }
 
 private:
-    void send(QEvent::Type type, Point at, Qt::MouseButton button, Qt::MouseButtons buttons, double stir = 0) {
+    void send(QEvent::Type type, Point at, Qt::MouseButton button, Qt::MouseButtons buttons,
+              double stir = 0) {
         static QPointF last;
         const QPoint onScreen = origin_ + toQt(at);
         if (type == QEvent::MouseMove || last.toPoint() != onScreen) last = onScreen + QPointF(stir, 0);
@@ -140,7 +141,8 @@ void settle() {
 
     // Without a screen, Qt activates whichever window was shown last, and none when that one goes.
     const QWidget* active = QApplication::activeWindow();
-    if (active && active->isVisible() && !active->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) return;
+    if (active && active->isVisible() && !active->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
     QWidget* front = QApplication::activeModalWidget();
     if (!front) front = MainWindow::current();
     if (!front || !front->isVisible() || front->isMinimized()) return;
@@ -191,7 +193,8 @@ void doubleClick(QWidget& widget, Point at, Qt::MouseButton button) {
     pointer.release(at, button);
 }
 
-void drag(QWidget& widget, const std::vector<Point>& path, Qt::MouseButton button, Qt::KeyboardModifiers held) {
+void drag(QWidget& widget, const std::vector<Point>& path, Qt::MouseButton button,
+          Qt::KeyboardModifiers held) {
     Pointer pointer(widget, held);
     pointer.move(path.front());
     pointer.press(path.front(), button);
@@ -213,7 +216,8 @@ void keyUp(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers held) {
 }
 
 void repeatKey(QWidget& widget, Qt::Key key) {
-    for (const bool down : {false, true}) sendKey(focusedWindowOf(widget), down, key, {}, textOf(key, {}), true);
+    for (const bool down : {false, true})
+        sendKey(focusedWindowOf(widget), down, key, {}, textOf(key, {}), true);
 }
 
 void typeText(QWidget& widget, std::u16string_view text) {

@@ -1,7 +1,8 @@
 // For tests of windows: a shell, controls by name, and a user's pointer and keys.
 //
-// Input enters where the system's does, so Qt finds the control under the pointer, keeps the button state, and
-// honours open menus and modal dialogs. The window has to be shown. Events have run when a helper returns.
+// Input enters where the system's does, so Qt finds the control under the pointer, keeps the button state,
+// and honours open menus and modal dialogs. The window has to be shown. Events have run when a helper
+// returns.
 #pragma once
 
 #include <functional>
@@ -55,7 +56,8 @@ platform::DeviceContext& pictureOf(const QWidget& window, const char* name);
 // What a window or a control shows, with all that lies on it.
 platform::DeviceContext screenshotOf(QWidget& widget);
 
-// Lets events run, destroys closed windows, and gives the keys to the window that a desktop would give them to.
+// Lets events run, destroys closed windows, and gives the keys to the window that a desktop would give them
+// to.
 void settle();
 void showWindow(QWidget& window);
 
@@ -72,8 +74,8 @@ void click(QWidget& widget, platform::Point at, Qt::MouseButton button = Qt::Lef
 void click(QWidget& widget, Qt::MouseButton button = Qt::LeftButton);
 void click(QWidget& window, const char* controlName);
 void doubleClick(QWidget& widget, platform::Point at, Qt::MouseButton button = Qt::LeftButton);
-// Presses at the first point, moves through the others and releases at the last. The points count from where the
-// widget was at the press.
+// Presses at the first point, moves through the others and releases at the last. The points count from where
+// the widget was at the press.
 void drag(QWidget& widget, const std::vector<platform::Point>& path, Qt::MouseButton button = Qt::LeftButton,
           Qt::KeyboardModifiers held = {});
 
