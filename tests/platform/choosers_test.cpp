@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -48,7 +47,7 @@ TEST(FileChooser, ListsByPatternThenByKindWithoutCase) {
         EXPECT_EQ(kinds->currentText(), u"パズル(*.tq4)");
         QTest::keyClick(kinds, Qt::Key_Down);
         EXPECT_TRUE(comesToList(dialog, {"c.BMP", "d.jpg"}));
-        dialog.findChild<QLineEdit*>("fileNameEdit")->setText("c.BMP");
+        typeFileName(dialog, u"c.BMP");
         static_cast<QDialog&>(dialog).accept();
     });
     const auto choice = chooseFileToOpen(nullptr, {.kinds = kKinds, .path = folder.path(u"*.t?4")});
@@ -81,7 +80,7 @@ TEST(FolderChooser, OffersOnlyAcceptableFolders) {
     whenModal<QFileDialog>([&](QDialog& dialog) {
         const auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
         for (const std::u16string& path : {bad, good}) {
-            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(toQt(path));
+            typeFileName(dialog, path);
             EXPECT_EQ(dialog.findChild<QLabel*>("status")->text(), toQt(path));
             EXPECT_EQ(ok->isEnabled(), path == good);
             dialog.accept();

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
@@ -97,9 +98,15 @@ void expectModal(ExpectedModal expected) {
     expectedModals.push_back(std::move(expected));
 }
 
+void typeFileName(QWidget& fileDialog, const std::u16string& path) {
+    // Until the dialog has got the focus, a name that is selected in its list would win over the typed one.
+    fileDialog.findChild<QListView*>("listView")->clearSelection();
+    fileDialog.findChild<QLineEdit*>("fileNameEdit")->setText(platform::toQt(path));
+}
+
 void answerFileDialog(const std::u16string& path) {
     whenModal<QFileDialog>([path](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(platform::toQt(path));
+        typeFileName(dialog, path);
         dialog.accept();
     });
 }

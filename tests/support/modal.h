@@ -29,6 +29,8 @@ void whenModal(std::function<void(T&)> action) {
                  [action](QWidget& dialog) { action(dynamic_cast<T&>(dialog)); }});
 }
 
+void typeFileName(QWidget& fileDialog, const std::u16string& path);
+
 // For the next file or folder dialog: types the path and presses its default button, or cancels it.
 void answerFileDialog(const std::u16string& path);
 void cancelFileDialog();
