@@ -31,6 +31,12 @@ private:
     platform::DeviceContext numbers150_;
 };
 
+// Where the largest tile of a colour, 1 to 15, lies in ColourTileSheet.
+constexpr platform::Rect colourTile(int colour) {
+    constexpr int kSide = 19;
+    return {(colour - 1) * kSide, 0, kSide, kSide};
+}
+
 // Loaded at its first use and kept until the program ends, so its sheets can be lent.
 fpic190& imageHolder();
 

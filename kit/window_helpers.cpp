@@ -92,6 +92,13 @@ void SelectAllText(QLineEdit& textBox) {
     textBox.selectAll();
 }
 
+void selectAllOnFocus(QLineEdit& textBox) {
+    QObject::connect(qApp, &QApplication::focusChanged, &textBox,
+                     [&textBox](QWidget*, const QWidget* focused) {
+                         if (focused == &textBox) SelectAllText(textBox);
+                     });
+}
+
 bool MouseButtonDown(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton: return platform::buttonDown(platform::Button::Left);

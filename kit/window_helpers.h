@@ -23,6 +23,8 @@ void PlaceInWorkArea(QWidget& window, platform::Point place, platform::Size size
 void FocusFormIfReady(QWidget& window);
 void FocusTextIfReady(QWidget& textBox);
 void SelectAllText(QLineEdit& textBox);
+// From now on, however the box gets the focus.
+void selectAllOnFocus(QLineEdit& textBox);
 
 bool MouseButtonDown(Qt::MouseButton button);
 
