@@ -1,0 +1,116 @@
+#include "play/clue_windows.h"
+
+#include "core/app_state.h"
+#include "core/puzzle_data.h"
+#include "engine/tessa32.h"
+#include "kit/window_helpers.h"
+#include "platform/qt_bridge.h"
+
+namespace tessa {
+namespace {
+
+constexpr int kTile = 19;
+constexpr int kPitch = kTile + 1;
+constexpr int kThickness = kTile + 2 * kDialogFrame;
+constexpr int kColumnClueX = (kThickness - kDialogFrame - 1) / 2 - 11;
+// Until the user has placed it, the column's strip opens this much below its default place.
+constexpr int kColumnDrop = 2;
+// A puzzle file may give any number of slots; a window cannot have any length.
+constexpr int kMostSlots = 200;
+
+platform::Size pictureSizeOf(LineKind kind) {
+    if (kind == LineKind::Row) return {kPitch * std::min(glngRowClueSlots, kMostSlots) - 1, kTile};
+    return {kTile, kPitch * std::min(glngColClueSlots, kMostSlots)};
+}
+
+}  // namespace
+
+ClueWindow::ClueWindow(MainWindow& owner, LineKind kind)
+    : PlainWindow(&owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus, pictureSizeOf(kind)),
+      owner_(owner),
+      kind_(kind) {
+    setObjectName(kind == LineKind::Row ? "YokoYouso" : "TateYouso");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    const platform::Point drop{0, kind == LineKind::Column ? kColumnDrop : 0};
+    PlaceInWorkArea(*this, readPlace(placeKey(), defaultPlace() + drop), platform::fromQt(size()));
+}
+
+void ClueWindow::resetPlace() {
+    erasePlace(placeKey());
+    PlaceInWorkArea(*this, defaultPlace(), platform::fromQt(size()));
+    FocusFormIfReady(owner_);
+}
+
+void ClueWindow::mousePressEvent(QMouseEvent* event) {
+    grip_ = event->pos();
+}
+
+void ClueWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (grip_ && event->buttons().testFlag(Qt::LeftButton)) move(event->globalPosition().toPoint() - *grip_);
+}
+
+void ClueWindow::mouseReleaseEvent(QMouseEvent* /*event*/) {
+    if (!grip_) return;
+    grip_.reset();
+    writePlace(placeKey(), platform::fromQt(pos()));
+    FocusFormIfReady(owner_);
+}
+
+void ClueWindow::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
+    grip_.reset();
+    resetPlace();
+}
+
+const setting::PlaceKey& ClueWindow::placeKey() const {
+    return kind_ == LineKind::Row ? setting::kYokoYousoPlace : setting::kTateYousoPlace;
+}
+
+// The strips frame an imaginary cell just outside the owner's top left corner, as clues frame a cell of the
+// board.
+platform::Point ClueWindow::defaultPlace() const {
+    const platform::Point cell{owner_.x() - kThickness, owner_.y() - kThickness};
+    return cell - (kind_ == LineKind::Row ? platform::Point{width(), 0} : platform::Point{0, height()});
+}
+
+void ClueWindows::show() {
+    if (windows().empty()) {
+        YokoYouso = new ClueWindow(owner_, LineKind::Row);
+        TateYouso = new ClueWindow(owner_, LineKind::Column);
+        SetYousoPutValue(&YokoYouso->picture(), &TateYouso->picture(), kColumnClueX);
+        gblnClueWinsOpen = true;
+    }
+    Cls();
+    if (gintCursorCol != -1) YousoPutPut(gintCursorCol, gintCursorRow);
+    for (ClueWindow* window : windows()) window->show();
+}
+
+void ClueWindows::hide() {
+    for (ClueWindow* window : windows()) window->hide();
+}
+
+void ClueWindows::close() {
+    if (windows().empty()) return;
+    SetYousoPutValue(nullptr, nullptr, 0);
+    gblnClueWinsOpen = false;
+
+    hide();
+    for (ClueWindow* window : windows()) window->deleteLater();
+    YokoYouso.clear();
+    TateYouso.clear();
+}
+
+void ClueWindows::Cls() {
+    for (ClueWindow* window : windows()) window->picture().clear();
+}
+
+void ClueWindows::resetPlaces() {
+    for (ClueWindow* window : windows()) window->resetPlace();
+}
+
+std::vector<ClueWindow*> ClueWindows::windows() const {
+    if (!YokoYouso || !TateYouso) return {};
+    return {YokoYouso, TateYouso};
+}
+
+}  // namespace tessa
