@@ -1,16 +1,15 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "platform/settings.h"
 #include "platform/unicode.h"
-#include "tests/platform/thrown_error.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/thrown_error.h"
 
 namespace tessa::test {
 namespace {
@@ -37,13 +36,10 @@ TEST(Files, AFullDiskLeavesTheOldFileWhole) {
     const TempFolder folder;
     const std::u16string path = folder.write(u"old", "old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const ErrorNumber error = errorOf([&] { writeFile(path, Bytes(100)); });
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const ErrorNumber error = errorOf([&] {
+        const tessa::test::FullDisk full;
+        writeFile(path, Bytes(100));
+    });
 
     EXPECT_EQ(error, ErrorNumber::DiskFull);
     EXPECT_EQ(folder.read(u"old"), "old");

@@ -7,9 +7,9 @@
 #include <QClipboard>
 
 #include "platform/qt_bridge.h"
-#include "tests/platform/thrown_error.h"
 #include "tests/support/picture_text.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/thrown_error.h"
 
 namespace tessa::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/steering.h"
-#include "tests/platform/thrown_error.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/thrown_error.h"
 
 namespace tessa::test {
 namespace {
