@@ -38,8 +38,12 @@ std::u16string productPageLink() {
     return configuredOrManual(TESSA_PRODUCT_URL);
 }
 
+std::u16string supportMailAddress() {
+    return platform::fromUtf8(TESSA_SUPPORT_MAIL);
+}
+
 std::u16string supportMailLink() {
-    return u"mailto:" + platform::fromUtf8(TESSA_SUPPORT_MAIL) + u"?subject=" +
+    return u"mailto:" + supportMailAddress() + u"?subject=" +
            percentEncoded(u"「Tessarandine」についての問い合わせ");
 }
 

@@ -7,6 +7,7 @@ namespace tessa {
 
 std::u16string helpPageLink();
 std::u16string productPageLink();
+std::u16string supportMailAddress();
 // With the subject of an inquiry filled in.
 std::u16string supportMailLink();
 

@@ -1,0 +1,63 @@
+#include "play/rules/window_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "core/app_state.h"
+
+namespace tessa {
+
+using platform::Size;
+
+namespace {
+
+constexpr std::array kCellSizes{10, 12, 16, kDefaultCellSize};
+
+constexpr int kFrameWidth = 15;  // both edges and the board's closing line
+constexpr int kNarrowestWindow = 310;
+
+Size framed(Size cells, int cellSize) {
+    return {cells.width * cellSize + kFrameWidth, cells.height * cellSize + glngFrameHeight};
+}
+
+}  // namespace
+
+std::optional<int> biggerCellSize(int cellSize) {
+    const auto bigger = std::ranges::upper_bound(kCellSizes, cellSize);
+    if (bigger == kCellSizes.end()) return std::nullopt;
+    return *bigger;
+}
+
+std::optional<int> smallerCellSize(int cellSize, int displayColumns) {
+    const auto present = std::ranges::lower_bound(kCellSizes, cellSize);
+    if (present == kCellSizes.begin()) return std::nullopt;
+
+    const int smaller = *std::prev(present);
+    if (smaller * displayColumns + kFrameWidth < kNarrowestWindow) return std::nullopt;
+    return smaller;
+}
+
+WindowLayout layoutFor(Size displayCells, int cellSize, Trim trim, Size workArea) {
+    Size wanted = framed(displayCells, cellSize);
+    wanted.height += trim.statusBarHeight;
+
+    // The room that one scroll bar takes can make the other necessary.
+    const bool tooWide = wanted.width > workArea.width;
+    if (tooWide) wanted.height += trim.scrollBarThickness;
+    if (wanted.height > workArea.height) {
+        wanted.width += trim.scrollBarThickness;
+        if (!tooWide && wanted.width > workArea.width) wanted.height += trim.scrollBarThickness;
+    }
+
+    const Size shown{std::min(wanted.width, workArea.width), std::min(wanted.height, workArea.height)};
+    return {.window = {std::max(shown.width, kNarrowestWindow), shown.height},
+            .overflow = {wanted.width - shown.width, wanted.height - shown.height}};
+}
+
+bool drawingFits(Size cells, Size workArea) {
+    const Size wanted = framed(cells, kCellSizes.front());
+    return wanted.width <= workArea.width && wanted.height <= workArea.height;
+}
+
+}  // namespace tessa

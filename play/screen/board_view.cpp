@@ -1,0 +1,160 @@
+#include "play/screen/board_view.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "core/app_state.h"
+#include "core/paths.h"
+#include "core/puzzle_data.h"
+#include "engine/tessa32.h"
+#include "kit/image_holder.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/qt_bridge.h"
+
+namespace tessa {
+
+using platform::Point;
+
+namespace {
+
+PointerEvent pointerEventOf(const QMouseEvent& event) {
+    return {platform::fromQt(event.position().toPoint()), event.button(), event.buttons()};
+}
+
+// A drag goes on beyond the left and the top edge, where there is no cell.
+int cellIndexAt(int pixel) {
+    return pixel < 0 ? -1 : pixel / glngCellSize;
+}
+
+// Takes the drop as a copy if it is one puzzle file or set file, and answers its path.
+std::optional<QString> acceptPuzzleFile(QDropEvent& drop) {
+    drop.ignore();
+    const QList<QUrl> urls = drop.mimeData()->urls();
+    if (gameIsInUse() || urls.size() != 1) return std::nullopt;
+
+    const std::u16string path = platform::fromQt(urls.front().toLocalFile());
+    const bool playable = hasExtension(path, kPuzzleExtension) || hasExtension(path, kSetExtension);
+    if (!playable || !platform::isFile(path)) return std::nullopt;
+
+    drop.setDropAction(Qt::CopyAction);
+    drop.accept();
+    return platform::toQt(path);
+}
+
+}  // namespace
+
+BoardView::BoardView(QWidget* parent, const Game& game) : Canvas(parent), game_(game) {
+    setObjectName("picMain");
+    setAcceptDrops(true);
+    mclsSbPic.Create(*this);
+    mclsSbPic.setStyle(BarStyle::Encarta);
+    connect(&mclsSbPic, &clsScroller::Scroll, this, &BoardView::mclsSbPic_Scroll);
+}
+
+void BoardView::RepaintBoard() {
+    if (!game_.mblnPlaying()) return;
+
+    PuzzleArrays& puzzle = game_.puzzle();
+    dc().clear();
+    if (gblnSolved && gblnColorMode) {
+        cPutNumber3VB_Col(&imageHolder().picBlock, game_.AnswerPicture.data(), puzzle.RowClueMarks.data(),
+                          puzzle.ColClueMarks.data());
+    } else {
+        cPutNumber3VB(puzzle.RowClueMarks.data(), puzzle.ColClueMarks.data());
+    }
+    if (!gblnSolved) highlights_.redraw(puzzle);
+}
+
+void BoardView::setScrollRanges(platform::Size overflow) {
+    scrollHome();
+    mclsSbPic.setMax(Bar::Horizontal, overflow.width);
+    mclsSbPic.setMax(Bar::Vertical, overflow.height);
+    mclsSbPic.setSmallChange(Bar::Horizontal, glngCellSize);
+    mclsSbPic.setSmallChange(Bar::Vertical, glngCellSize);
+}
+
+void BoardView::scrollHome() {
+    mclsSbPic.setValue(Bar::Horizontal, 0);
+    mclsSbPic.setValue(Bar::Vertical, 0);
+}
+
+bool BoardView::scrolls() const {
+    return mclsSbPic.Max(Bar::Horizontal) != 0 || mclsSbPic.Max(Bar::Vertical) != 0;
+}
+
+Point BoardView::cellAt(Point pixel) const {
+    return {cellIndexAt(pixel.x + scroll_.x), cellIndexAt(pixel.y + scroll_.y)};
+}
+
+void BoardView::movePointerTo(Point cell) {
+    const auto roomOf = [this](Bar bar) { return mclsSbPic.Max(bar) == 0 ? 0 : kScrollBarThickness; };
+    scrollIntoSight(Bar::Horizontal, cell.x, width() - roomOf(Bar::Vertical));
+    scrollIntoSight(Bar::Vertical, cell.y, height() - roomOf(Bar::Horizontal));
+
+    const int half = glngCellSize / 2;
+    pointer_ = Point{cell.x * glngCellSize + half, cell.y * glngCellSize + half} - scroll_;
+    if (awaitedEchoes_.empty() || awaitedEchoes_.back() != pointer_) awaitedEchoes_.push_back(pointer_);
+    platform::movePointer(platform::fromQt(mapToGlobal(platform::toQt(pointer_))));
+    emit moved({.at = pointer_, .held = QGuiApplication::mouseButtons()});
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    emit pressed(pointerEventOf(*event));
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    const PointerEvent move = pointerEventOf(*event);
+    if (isStaleEcho(move.at)) return;
+    pointer_ = move.at;
+    emit moved(move);
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(pointerEventOf(*event));
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit doubleClicked(pointerEventOf(*event));
+}
+
+void BoardView::dragEnterEvent(QDragEnterEvent* event) {
+    acceptPuzzleFile(*event);
+}
+
+void BoardView::dropEvent(QDropEvent* event) {
+    if (const auto path = acceptPuzzleFile(*event)) emit fileDropped(*path);
+}
+
+void BoardView::mclsSbPic_Scroll() {
+    const Point scroll{mclsSbPic.Value(Bar::Horizontal), mclsSbPic.Value(Bar::Vertical)};
+    if (scroll == scroll_) return;
+
+    scroll_ = scroll;
+    SetOffset(-scroll.x, -scroll.y);
+    RepaintBoard();
+    emit moved({.at = pointer_});
+}
+
+void BoardView::scrollIntoSight(Bar bar, int cellIndex, int viewLength) {
+    const int start = cellIndex * glngCellSize;
+    const int end = start + glngCellSize + 1;  // with the grid line behind the cell
+    const int value = std::min(std::max(mclsSbPic.Value(bar), end - viewLength), start);
+    mclsSbPic.setValue(bar, std::clamp(value, 0, mclsSbPic.Max(bar)));
+}
+
+// The desktop reports every place to which the pointer was put, but late. With a repeating key that would pull
+// the pointer's cell back to where it was a step ago.
+bool BoardView::isStaleEcho(Point at) {
+    const auto echo = std::ranges::find(awaitedEchoes_, at);
+    awaitedEchoes_.erase(awaitedEchoes_.begin(), echo == awaitedEchoes_.end() ? echo : echo + 1);
+    return !awaitedEchoes_.empty();
+}
+
+}  // namespace tessa
