@@ -74,7 +74,8 @@ void announceBestTime() {
 }  // namespace
 
 Hand::Hand(Shell& shell)
-    : MainWindow(shell, {Menu::PlayFile, 4}, {.secondButton = SecondButton::Minimise, .buttonTooltips = true}),
+    : MainWindow(shell, {Menu::PlayFile, 4},
+                 {.secondButton = SecondButton::Minimise, .buttonTooltips = true}),
       stage_(*this, *this),
       title_(stage_),
       input_(stage_),
@@ -183,7 +184,8 @@ void Hand::picMain_MouseUp(const PointerEvent& release) {
     input_.picMain_MouseUp(release);
     if (release.button == Qt::RightButton && stage_.board.rect().contains(platform::toQt(release.at)))
         OpenSolvedMenu();
-    if (const std::optional<TitleButton> button = title_.pointerReleased(release)) titleButtonClicked(*button);
+    if (const std::optional<TitleButton> button = title_.pointerReleased(release))
+        titleButtonClicked(*button);
 }
 
 void Hand::titleButtonClicked(TitleButton button) {

@@ -74,8 +74,8 @@ private:
     std::optional<Progress> stored_;
 };
 
-// Whether a dialog, a menu, the analysis or the exit is under way. Each lets events run while it relies on the
-// game, so timers and drops have to keep their hands off.
+// Whether a dialog, a menu, the analysis or the exit is under way. Each lets events run while it relies on
+// the game, so timers and drops have to keep their hands off.
 bool gameIsInUse();
 
 }  // namespace tessa

@@ -149,8 +149,8 @@ void BoardView::scrollIntoSight(Bar bar, int cellIndex, int viewLength) {
     mclsSbPic.setValue(bar, std::clamp(value, 0, mclsSbPic.Max(bar)));
 }
 
-// The desktop reports every place to which the pointer was put, but late. With a repeating key that would pull
-// the pointer's cell back to where it was a step ago.
+// The desktop reports every place to which the pointer was put, but late. With a repeating key that would
+// pull the pointer's cell back to where it was a step ago.
 bool BoardView::isStaleEcho(Point at) {
     const auto echo = std::ranges::find(awaitedEchoes_, at);
     awaitedEchoes_.erase(awaitedEchoes_.begin(), echo == awaitedEchoes_.end() ? echo : echo + 1);

@@ -1,5 +1,5 @@
-// picMain: the part of the board that fits into the window, with its scroll bars. It shows the title screen too.
-// It reports the pointer and dropped files, and leaves what they mean to others.
+// picMain: the part of the board that fits into the window, with its scroll bars. It shows the title screen
+// too. It reports the pointer and dropped files, and leaves what they mean to others.
 #pragma once
 
 #include <deque>

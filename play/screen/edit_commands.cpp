@@ -34,7 +34,8 @@ void stepThroughLog(Stage& stage, const LogDirection& direction) {
     const Point cursor = stage.board.highlights().stepCell();
 
     Point changed = cursor;
-    const int result = direction.step(thumbnail ? &thumbnail->dc() : nullptr, glngMiniCell, &changed.x, &changed.y);
+    const int result =
+        direction.step(thumbnail ? &thumbnail->dc() : nullptr, glngMiniCell, &changed.x, &changed.y);
     game.mblnModified = true;
     game.*direction.canGoOn = result == kMoreSteps;
     if (result == kNoStep) {
