@@ -64,7 +64,7 @@ bool buttonDown(Button button) {
 bool buttonsSwapped() {
     if (steered().buttonsSwapped) return *steered().buttonsSwapped;
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return false;
+    if (!x11 || !x11->connection()) return false;
 
     const std::unique_ptr<xcb_get_pointer_mapping_reply_t, decltype(&std::free)> mapping(
         xcb_get_pointer_mapping_reply(x11->connection(), xcb_get_pointer_mapping(x11->connection()), nullptr),
