@@ -191,7 +191,8 @@ TEST_F(PlayBoard, ALateReportOfThePointerDoesNotCostAStep) {
     play();
     moveTo(at(0, 0));
     typeAtOnce(Qt::Key_Right);
-    QMetaObject::invokeMethod(qApp, [this] { typeAtOnce(Qt::Key_Right); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [this] { typeAtOnce(Qt::Key_Right); }, Qt::QueuedConnection);
     typeAtOnce(Qt::Key_Right);
     wait(0);  // the first step's report, the third key, and the other reports
     EXPECT_EQ(hand->statusText(), u" 4 - 1");

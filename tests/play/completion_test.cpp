@@ -144,7 +144,8 @@ TEST_F(Solving, AHintNamesCellsAndCostsTheRanking) {
     const std::u16string path = play();
     answers = {Answer::Yes, Answer::NextHint, Answer::BackToGame};
     askForHint();
-    EXPECT_THAT(takeMessages(), ElementsAre(testing::_, u"「 1 - 4 」 は 白マスです。", u"「 2 - 4 」 は 白マスです。"));
+    EXPECT_THAT(takeMessages(),
+                ElementsAre(testing::_, u"「 1 - 4 」 は 白マスです。", u"「 2 - 4 」 は 白マスです。"));
     EXPECT_EQ(board()[3], "....");
 
     finish();
@@ -184,8 +185,9 @@ TEST_F(Solving, TheAnalysisSolvesThePuzzleWithoutTouchingItsFile) {
     EXPECT_THAT(board(), ElementsAre("##x#", "x#xx", "###x", "xxxx"));
     EXPECT_EQ(rowMarks(1), "..");
     EXPECT_TRUE(gblnSolved && gblnMiniOpen);
-    EXPECT_TRUE(takeMessages().at(0).starts_with(
-        u"お待たせしました。\r所要時間は [0分0秒 000 ] です。\r\r背理法による決定数:0\r黒マス率 43.75 %\r\rLevel "));
+    EXPECT_TRUE(
+        takeMessages().at(0).starts_with(u"お待たせしました。\r所要時間は [0分0秒 000 ] "
+                                         u"です。\r\r背理法による決定数:0\r黒マス率 43.75 %\r\rLevel "));
     EXPECT_EQ(loadPuzzleFile(path), puzzle);
 }
 
@@ -217,9 +219,10 @@ TEST_F(Solving, NothingReplacesThePuzzleUnderARunningAnalysis) {
 
     whenEventsRun([&] {
         EXPECT_EQ(hand->statusText(), u"解析中...");
-        for (const Item item : {Item::QuickStart, Item::Open, Item::Save, Item::TemporarySave, Item::Preferences,
-                                Item::StartOver, Item::Hint, Item::Ranking, Item::NextPuzzle,
-                                Item::PreviousPuzzle, Item::ChoosePuzzle, Item::HelpContents})
+        for (const Item item :
+             {Item::QuickStart, Item::Open, Item::Save, Item::TemporarySave, Item::Preferences,
+              Item::StartOver, Item::Hint, Item::Ranking, Item::NextPuzzle, Item::PreviousPuzzle,
+              Item::ChoosePuzzle, Item::HelpContents})
             EXPECT_FALSE(enabled(item)) << static_cast<int>(item);
         analyse();
         clickAt(at(3, 3));

@@ -36,11 +36,8 @@ TEST_F(PlayRules, ALineMatchesOnlyWithExactlyItsRuns) {
 
 TEST_F(PlayRules, TheBoardAgreesOnlyWhenRowsAndColumnsDo) {
     const std::pair<BoardText, bool> cases[] = {
-        {{"#x.", ".#."}, true},
-        {{".#.", "#.."}, true},  // another picture with the same clues
-        {{"#..", "#.."}, false},
-        {{"##.", "..."}, false},
-        {{"#..", "..#"}, false},
+        {{"#x.", ".#."}, true},  {{".#.", "#.."}, true},  // another picture with the same clues
+        {{"#..", "#.."}, false}, {{"##.", "..."}, false}, {{"#..", "..#"}, false},
     };
     PuzzleArrays puzzle(puzzleOf({"#..", ".#."}).clues, ClueAreas::Shown, 20);
     for (const auto& [rows, agrees] : cases) {
@@ -53,10 +50,8 @@ TEST_F(PlayRules, TheWindowFitsTheBoardAndScrollsWhatTheWorkAreaCutsOff) {
     const struct {
         Size cells, workArea, window, overflow;
     } cases[] = {
-        {{12, 12}, {1000, 1000}, {310, 314}, {0, 0}},
-        {{30, 30}, {615, 674}, {615, 674}, {0, 0}},
-        {{30, 30}, {600, 1000}, {600, 690}, {15, 0}},
-        {{30, 30}, {1000, 600}, {631, 600}, {0, 74}},
+        {{12, 12}, {1000, 1000}, {310, 314}, {0, 0}}, {{30, 30}, {615, 674}, {615, 674}, {0, 0}},
+        {{30, 30}, {600, 1000}, {600, 690}, {15, 0}}, {{30, 30}, {1000, 600}, {631, 600}, {0, 74}},
         {{30, 30}, {620, 600}, {620, 600}, {11, 90}},  // each bar can make the other necessary
         {{30, 30}, {600, 680}, {600, 680}, {31, 10}},
     };

@@ -36,7 +36,9 @@ protected:
     void moveTo(platform::Point place) { movePointerTo(picMain(), place); }
     void press(Qt::MouseButton button, platform::Point place) { pressButton(picMain(), place, button); }
     void release(Qt::MouseButton button, platform::Point place) { releaseButton(picMain(), place, button); }
-    void clickAt(platform::Point place, Qt::MouseButton button = Qt::LeftButton) { click(picMain(), place, button); }
+    void clickAt(platform::Point place, Qt::MouseButton button = Qt::LeftButton) {
+        click(picMain(), place, button);
+    }
     void type(Qt::Key key, Qt::KeyboardModifiers held = {}) { pressKey(*hand, key, held); }
     // Without letting events run before or after.
     void typeAtOnce(Qt::Key key, Qt::KeyboardModifiers held = {});

@@ -103,7 +103,8 @@ TEST_F(PlayScreen, TheMakeButtonGivesWayToTheEditorForASizeThatFitsTheDesktop) {
     shell.sizeDialog = [] { gblnSizeOK = true; };
     clickAt(kMakeButton);
     EXPECT_TRUE(shell.closed.empty());
-    EXPECT_THAT(takeMessages(), ElementsAre(u"画面サイズが狭いため、この大きさのパズルを開くことができません。"));
+    EXPECT_THAT(takeMessages(),
+                ElementsAre(u"画面サイズが狭いため、この大きさのパズルを開くことができません。"));
 
     glngNewHeight = 50;
     clickAt(kMakeButton);
