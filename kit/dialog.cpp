@@ -1,6 +1,9 @@
 #include "kit/dialog.h"
 
+#include <algorithm>
+
 #include "core/settings.h"
+#include "kit/key_preview.h"
 #include "kit/painting.h"
 #include "kit/window_helpers.h"
 #include "platform/random.h"
@@ -37,6 +40,20 @@ bool Dialog::showsWallpaper() const {
 
 void Dialog::setCancelButton(vorButton* button) {
     cancelButton_ = button;
+}
+
+bool Dialog::walkOnEnter(const QKeyEvent& key, const std::vector<QWidget*>& fields, vorButton& ok) {
+    const auto field = std::ranges::find(fields, focusWidget());
+    if (field == fields.end() || !isEnter(key)) return false;
+
+    if (*field != fields.back()) {
+        FocusTextIfReady(**std::next(field));
+    } else if (ok.isEnabled()) {
+        ok.press();
+    } else {
+        FocusTextIfReady(*fields.front());
+    }
+    return true;
 }
 
 bool Dialog::previewKey(const QKeyEvent& key) {

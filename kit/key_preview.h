@@ -11,4 +11,9 @@ namespace tessa {
 // `preview` sees each press and release once, and answers true to swallow it.
 void previewKeysOf(QWidget& window, std::function<bool(const QKeyEvent&)> preview);
 
+// Either of the two Enter keys.
+inline bool isEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 }  // namespace tessa

@@ -48,19 +48,8 @@ void fPerson::Form_Paint() {
     }
 }
 
-// Enter leads from name to name, and from the last to OK.
 bool fPerson::Form_KeyDown(const QKeyEvent& key) {
-    auto* const box = std::ranges::find(txtUser, focusWidget());
-    if (box == txtUser.end() || (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)) return false;
-
-    if (*box != txtUser.back()) {
-        FocusTextIfReady(**std::next(box));
-    } else if (cmdOk->isEnabled()) {
-        cmdOk->press();
-    } else {
-        FocusTextIfReady(*txtUser.front());
-    }
-    return true;
+    return walkOnEnter(key, {txtUser.begin(), txtUser.end()}, *cmdOk);
 }
 
 void fPerson::addPlayerRow(int player) {

@@ -95,7 +95,9 @@ void SelectAllText(QLineEdit& textBox) {
 void selectAllOnFocus(QLineEdit& textBox) {
     QObject::connect(qApp, &QApplication::focusChanged, &textBox,
                      [&textBox](QWidget*, const QWidget* focused) {
-                         if (focused == &textBox) SelectAllText(textBox);
+                         // The box of a combo box has the focus by proxy.
+                         const QWidget* holder = textBox.focusProxy() ? textBox.focusProxy() : &textBox;
+                         if (focused == holder) SelectAllText(textBox);
                      });
 }
 

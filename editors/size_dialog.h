@@ -1,0 +1,34 @@
+// The dialog for a puzzle's width and height, and for its numbers of clue slots.
+#pragma once
+
+#include <array>
+
+#include "kit/dialog.h"
+
+namespace tessa {
+
+// It is asked and answers through the size dialog's data in core/dialog_data.h.
+class InputSize : public Dialog {
+    Q_OBJECT
+
+public:
+    InputSize();
+
+    void Form_Paint() override;
+
+protected:
+    bool Form_KeyDown(const QKeyEvent& key) override;
+
+private:
+    class Field;
+
+    void UpdateSizeOkButton();
+    void cmdOk_Click();
+
+    enum { kWidth, kHeight, kRowSlots, kColSlots, kFieldCount };
+
+    std::array<Field*, kFieldCount> fields_{};
+    vorButton* cmdOk = nullptr;
+};
+
+}  // namespace tessa
