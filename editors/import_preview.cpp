@@ -61,8 +61,8 @@ void Preview::addChannels() {
     QGroupBox* frame = addFrame(this, "frmColor", {254, 34, 98, 122}, u"色選択(&C)");
     for (int channel = 0; channel < std::ssize(kChannels); ++channel) {
         const std::string name = "optColor" + std::to_string(channel);
-        optColor.addButton(addOption(frame, name.c_str(), {12, 20 + 24 * channel, 78, 18}, kChannels[channel]),
-                           channel);
+        optColor.addButton(
+            addOption(frame, name.c_str(), {12, 20 + 24 * channel, 78, 18}, kChannels[channel]), channel);
     }
     optColor.buttons().front()->setChecked(true);
     connect(&optColor, &QButtonGroup::idClicked, this, &Preview::RenderImportPreview);
@@ -79,7 +79,8 @@ void Preview::addThreshold() {
 
 void Preview::RenderImportPreview() {
     lblVal->setText(platform::toQt(withLeadingBlank(hscValue->value())));
-    cPreView(&picTmp, &picStretchBlt, optColor.checkedId(), hscValue->value(), picTmp.width(), picTmp.height());
+    cPreView(&picTmp, &picStretchBlt, optColor.checkedId(), hscValue->value(), picTmp.width(),
+             picTmp.height());
     fillWith(picPre->dc(), picTmp);
 }
 

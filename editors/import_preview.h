@@ -1,4 +1,5 @@
-// The dialog that shows how a picture will look as a drawing, and lets the author choose what counts as black.
+// The dialog that shows how a picture will look as a drawing, and lets the author choose what counts as
+// black.
 #pragma once
 
 #include <QButtonGroup>
@@ -15,7 +16,8 @@ public:
     explicit Preview(const platform::DeviceContext& picture);
 
 private:
-    platform::Canvas* addPicture(const char* name, const char* labelName, int left, std::u16string_view caption);
+    platform::Canvas* addPicture(const char* name, const char* labelName, int left,
+                                 std::u16string_view caption);
     void addChannels();
     void addThreshold();
     void RenderImportPreview();

@@ -36,7 +36,8 @@ int fullYear(int year) {
 double parseDate(const QString& text) {
     const QRegularExpression form(toQt(uR"(^(\d{1,4}) *[-/.年] *(\d{1,2}) *[-/.月] *(\d{1,2})日?$)"));
     const auto found = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
-    const QDate date(fullYear(found.captured(1).toInt()), found.captured(2).toInt(), found.captured(3).toInt());
+    const QDate date(fullYear(found.captured(1).toInt()), found.captured(2).toInt(),
+                     found.captured(3).toInt());
     return date.isValid() ? static_cast<double>(dayZero().daysTo(date)) : 0;
 }
 
@@ -65,7 +66,8 @@ fKensho::fKensho() {
     txtDate = addField(this, "txtDate", 42, u"有効期限(&E)", kLongestDate);
     txtDate->setText(dateText(gdatPrizeDate));
     connect(addPlainButton(this, "cmdOk", 36, u"OK"), &QPushButton::clicked, this, &fKensho::cmdOk_Click);
-    connect(addPlainButton(this, "cmdCancel", 150, u"キャンセル"), &QPushButton::clicked, this, &QDialog::reject);
+    connect(addPlainButton(this, "cmdCancel", 150, u"キャンセル"), &QPushButton::clicked, this,
+            &QDialog::reject);
 
     // Anywhere else, Enter presses the default button.
     previewKeysOf(*this, [this](const QKeyEvent& key) {

@@ -164,7 +164,8 @@ void InputSize::Form_Paint() {
 }
 
 bool InputSize::Form_KeyDown(const QKeyEvent& key) {
-    if (std::ranges::none_of(fields_, [&key](const Field* field) { return field->refuses(key); })) return false;
+    if (std::ranges::none_of(fields_, [&key](const Field* field) { return field->refuses(key); }))
+        return false;
     platform::playSystemSound(platform::SystemSound::Critical);
     return true;
 }

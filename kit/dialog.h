@@ -42,8 +42,8 @@ protected:
     // The button that Esc presses.
     void setCancelButton(vorButton* button);
 
-    // For Form_KeyDown: Enter leads from field to field, and from the last to OK, or back to the first while OK
-    // is disabled. True when it has taken the key.
+    // For Form_KeyDown: Enter leads from field to field, and from the last to OK, or back to the first while
+    // OK is disabled. True when it has taken the key.
     bool walkOnEnter(const QKeyEvent& key, const std::vector<QWidget*>& fields, vorButton& ok);
 
     bool previewKey(const QKeyEvent& key) final;
