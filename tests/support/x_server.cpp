@@ -53,9 +53,9 @@ bool eventually(const std::function<bool()>& condition) {
 }
 
 ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
-                           const QProcessEnvironment& environment) {
+                           const QProcessEnvironment& environment, Errors errors) {
     process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (errors == Errors::Shown) process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(program, arguments);
     require(process_.waitForStarted(kPatience), "Cannot start " + program.toStdString());
@@ -88,7 +88,7 @@ XServer::XServer(platform::Size screen)
     environment_.insert("QT_QPA_PLATFORM", "xcb");
 
     // The server picks a free display, and names it when it is ready.
-    server_ = start("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-dpi", "96", "-screen", "0",
+    server_ = startQuietly("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-dpi", "96", "-screen", "0",
                              QString("%1x%2x24").arg(screen.width).arg(screen.height)});
     const auto number = server_->nextLine();
     require(number.has_value(), "Xvfb did not start");
@@ -99,14 +99,19 @@ XServer::XServer(platform::Size screen)
     require(!xcb_connection_has_error(connection_.get()), "Cannot connect to Xvfb");
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
 
-    windowManager_ = start("openbox", {"--startup", "echo ready"});
-    require(windowManager_->nextLine() == "ready", "openbox did not start");
+    const std::u16string ready = home_.path(u"openbox-ready");
+    windowManager_ = startQuietly("openbox", {"--startup", "touch '" + platform::toQt(ready) + "'"});
+    require(eventually([&ready] { return platform::isFile(ready); }), "openbox did not start");
 }
 
 XServer::~XServer() = default;
 
 std::unique_ptr<ChildProcess> XServer::start(const QString& program, const QStringList& arguments) const {
-    return std::make_unique<ChildProcess>(program, arguments, environment_);
+    return std::make_unique<ChildProcess>(program, arguments, environment_, ChildProcess::Errors::Shown);
+}
+
+std::unique_ptr<ChildProcess> XServer::startQuietly(const QString& program, const QStringList& arguments) const {
+    return std::make_unique<ChildProcess>(program, arguments, environment_, ChildProcess::Errors::Hidden);
 }
 
 std::vector<XWindow> XServer::windows() const {

@@ -24,8 +24,11 @@ namespace tessa::test {
 // It ends with this object, or with the test program should that crash.
 class ChildProcess {
 public:
+    // Whether its standard error is part of the test's output.
+    enum class Errors { Shown, Hidden };
+
     // Throws when the program cannot be started.
-    ChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);
+    ChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment, Errors errors);
     ~ChildProcess();
 
     // Waits for the next line of its standard output; nothing when none comes.
@@ -79,6 +82,7 @@ public:
     void drag(const std::vector<platform::Point>& path, int button = 1) const;
 
 private:
+    std::unique_ptr<ChildProcess> startQuietly(const QString& program, const QStringList& arguments) const;
     std::uint32_t atom(const std::string& name) const;
     std::string property(std::uint32_t window, const std::string& name) const;
     std::vector<std::uint32_t> numbers(std::uint32_t window, const std::string& name) const;
