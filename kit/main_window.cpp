@@ -103,14 +103,16 @@ bool MainWindow::Form_KeyDown(const QKeyEvent& key) {
 
 bool MainWindow::Form_KeyUp(const QKeyEvent& key) {
     if (key.key() != Qt::Key_Alt) return false;
-    gblnAltInMenu = false;
-    if (std::exchange(altAlone_, false)) picMenu->open(picMenu->menuOfTitle(0));
+    const bool closedAMenu = std::exchange(gblnAltInMenu, false);
+    if (std::exchange(altAlone_, false) && !closedAMenu) picMenu->open(picMenu->menuOfTitle(0));
     return true;
 }
 
 bool MainWindow::previewKey(const QKeyEvent& key) {
-    if (key.type() == QEvent::KeyPress && !key.isAutoRepeat())
+    if (key.type() == QEvent::KeyPress && !key.isAutoRepeat()) {
         altAlone_ = key.key() == Qt::Key_Alt && !(key.modifiers() & ~Qt::AltModifier);
+        gblnAltInMenu = false;
+    }
     return SkinnedWindow::previewKey(key);
 }
 

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include "platform/key_repeat.h"
 #include "platform/qt_bridge.h"
 #include "platform/unicode.h"
 
@@ -64,6 +65,7 @@ void setUpApplication() {
     QToolTip::setPalette(lightPalette());
     QToolTip::setFont(toQt(Font{}));
     speakJapanese();
+    markKeyRepeats();
     if (const QPixmap icon(":/app_icon.png"); !icon.isNull()) QApplication::setWindowIcon(icon);
 }
 

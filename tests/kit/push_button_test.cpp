@@ -1,4 +1,3 @@
-#include "core/theme_data.h"
 #include "kit/dialog.h"
 #include "kit/image_holder.h"
 #include "tests/kit/sample_test.h"
@@ -90,6 +89,19 @@ TEST_F(PushButton, ArrowsMoveTheFocusAndLetGoOfSpace) {
     EXPECT_TRUE(button.hasFocus());
     keyUp(dialog, Qt::Key_Space);
     EXPECT_EQ(clicks, 0);
+}
+
+using Controls = PushButton;
+
+TEST_F(Controls, ACaptionHidesItsAmpersandAndLeadsToTheNextControl) {
+    QLabel* caption = addCaption(&dialog, "lblName", {20, 80, 100, 14}, u"名前(&N)");
+    QLineEdit* name = addTextBox(&dialog, "txtName", {20, 96, 100, 21}, 16);
+    QLabel* plain = addLabel(&dialog, "lblPlain", {20, 130, 100, 14}, u"名前(&N)");
+    for (QWidget* added : std::initializer_list<QWidget*>{caption, name, plain}) added->show();
+    EXPECT_EQ(plain->sizeHint().width() - caption->sizeHint().width(), platform::textWidth(u"&"));
+
+    pressKey(button, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(name->hasFocus());
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
     // It tells of Q and G, and swallows G.
     bool Form_KeyDown(const QKeyEvent& key) override {
         if (key.key() != Qt::Key_Q && key.key() != Qt::Key_G) return MainWindow::Form_KeyDown(key);
-        tell("down " + nameOf(key));
+        tell((key.isAutoRepeat() ? "repeat " : "down ") + nameOf(key));
         return key.key() == Qt::Key_G;
     }
     bool Form_KeyUp(const QKeyEvent& key) override {

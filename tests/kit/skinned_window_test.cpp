@@ -114,7 +114,7 @@ TEST_F(Frame, TheWindowSeesEachKeyOnceAndBeforeItsControls) {
         repeatKey(*focus, Qt::Key_Q);
         keyUp(*focus, Qt::Key_Q);
         pressKey(*focus, Qt::Key_G);
-        EXPECT_EQ(told(), (Told{"down Q", "down Q", "up Q", "down G"}));
+        EXPECT_EQ(told(), (Told{"down Q", "repeat Q", "up Q", "down G"}));
     }
     EXPECT_EQ(box->text(), "qq");
 }

@@ -128,13 +128,15 @@ TEST_F(Desktop, AltArrowsAndAccessLettersWorkTheMenus) {
     expectKeysReachTheWindow();
 }
 
-TEST_F(Desktop, AHeldKeyIsReleasedOnlyOnce) {
+TEST_F(Desktop, AHeldKeyRepeatsWithoutBeingReleased) {
     x.xdotool("keydown q");
-    expectTold({"down Q", "down Q", "down Q"});
+    expectTold({"down Q"});
+    for (int repeat = 0; repeat < 10; ++repeat) expectTold({"repeat Q"});
     x.xdotool("keyup q");
-    while (sample->nextLine() == "down Q") continue;
-    x.keys("g");
-    expectTold({"down G"});
+
+    std::optional<std::string> line;
+    while ((line = sample->nextLine()) == "repeat Q") continue;
+    EXPECT_EQ(line, "up Q");
 }
 
 TEST_F(Desktop, APopupWorksFromAReleaseAndFromAPressOnATool) {
