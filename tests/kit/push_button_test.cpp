@@ -19,7 +19,8 @@ protected:
 
     // Told by the strip left of the caption and the focus rectangle.
     std::string face() {
-        for (const auto& [name, x] : {std::pair{"pressed", 0}, {"disabled", 70}, {"hover", 140}, {"normal", 210}})
+        for (const auto& [name, x] :
+             {std::pair{"pressed", 0}, {"disabled", 70}, {"hover", 140}, {"normal", 210}})
             if (shows(button.dc(), {}, imageHolder().picCmdBtn, {x, 0, 5, 25})) return name;
         return "none";
     }

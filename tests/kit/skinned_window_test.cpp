@@ -1,3 +1,6 @@
+#include <QFile>
+#include <QWhatsThis>
+
 #include "core/app_state.h"
 #include "kit/dialog.h"
 #include "kit/image_holder.h"
@@ -5,9 +8,6 @@
 #include "platform/settings.h"
 #include "platform/steering.h"
 #include "tests/kit/sample_test.h"
-
-#include <QFile>
-#include <QWhatsThis>
 
 namespace tessa::test {
 namespace {
@@ -223,7 +223,8 @@ TEST_F(Themes, AReskinnedWindowLooksLikeOneMadeInTheNewTheme) {
     const auto makeDialog = [] {
         platform::steering::queueRandomFractions({0});
         auto dialog = std::make_unique<PlainDialog>();
-        addButton(addFrame(dialog.get(), "frmAny", {10, 30, 200, 100}, u"枠"), "cmdOk", {10, 20, 73, 25}, u"OK", {});
+        addButton(addFrame(dialog.get(), "frmAny", {10, 30, 200, 100}, u"枠"), "cmdOk", {10, 20, 73, 25},
+                  u"OK", {});
         return dialog;
     };
     const auto reskinned = makeDialog();

@@ -47,7 +47,9 @@ protected:
         EXPECT_TRUE(eventually([&] { return x.popup().value_or(XWindow{}).place.topLeft() == corner; }));
         return corner + Point{40, 12 + kRowHeight * row};
     }
-    Point rowOfBarMenu(int number, int row) const { return rowOfMenuAt(kCorner + Point{7 + 75 * number, 46}, row); }
+    Point rowOfBarMenu(int number, int row) const {
+        return rowOfMenuAt(kCorner + Point{7 + 75 * number, 46}, row);
+    }
 
     std::u16string frontTitle() const { return x.windows().back().title; }
 
@@ -172,7 +174,8 @@ TEST_F(Desktop, DialogsStayInFrontTakeTheKeysAndBlockEverythingElse) {
 
     x.keys("a alt+F4");
     const XWindow question = x.waitForFocus(u"Question");
-    for (const Point blocked : {kInTool, kInWindow, nameBox.place.topLeft() + Point{20, 10}}) x.click(blocked);
+    for (const Point blocked : {kInTool, kInWindow, nameBox.place.topLeft() + Point{20, 10}})
+        x.click(blocked);
     x.waitForFocus(u"Question");
     EXPECT_TRUE(eventually([&] { return frontTitle() == u"Question"; }));
 

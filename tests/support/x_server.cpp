@@ -88,8 +88,9 @@ XServer::XServer(platform::Size screen)
     environment_.insert("QT_QPA_PLATFORM", "xcb");
 
     // The server picks a free display, and names it when it is ready.
-    server_ = startQuietly("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-dpi", "96", "-screen", "0",
-                             QString("%1x%2x24").arg(screen.width).arg(screen.height)});
+    server_ =
+        startQuietly("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-dpi", "96", "-screen", "0",
+                              QString("%1x%2x24").arg(screen.width).arg(screen.height)});
     const auto number = server_->nextLine();
     require(number.has_value(), "Xvfb did not start");
     const std::string display = ":" + *number;
@@ -110,7 +111,8 @@ std::unique_ptr<ChildProcess> XServer::start(const QString& program, const QStri
     return std::make_unique<ChildProcess>(program, arguments, environment_, ChildProcess::Errors::Shown);
 }
 
-std::unique_ptr<ChildProcess> XServer::startQuietly(const QString& program, const QStringList& arguments) const {
+std::unique_ptr<ChildProcess> XServer::startQuietly(const QString& program,
+                                                    const QStringList& arguments) const {
     return std::make_unique<ChildProcess>(program, arguments, environment_, ChildProcess::Errors::Hidden);
 }
 
@@ -200,7 +202,8 @@ void XServer::drag(const std::vector<Point>& path, int button) const {
 
 std::uint32_t XServer::atom(const std::string& name) const {
     xcb_connection_t* x = connection_.get();
-    const auto reply = owned(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, name.size(), name.data()), nullptr));
+    const auto reply =
+        owned(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, name.size(), name.data()), nullptr));
     return reply ? reply->atom : 0;
 }
 
@@ -227,12 +230,15 @@ std::u16string XServer::titleOf(std::uint32_t window) const {
 
 std::optional<XWindow> XServer::describeIfShown(std::uint32_t window) const {
     xcb_connection_t* x = connection_.get();
-    const auto state = owned(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr));
+    const auto state =
+        owned(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr));
     const auto size = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
     const auto corner =
         owned(xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, root_, 0, 0), nullptr));
     if (!state || !size || !corner || state->map_state != XCB_MAP_STATE_VIEWABLE) return std::nullopt;
-    return XWindow{window, titleOf(window), {corner->dst_x, corner->dst_y, size->width, size->height},
+    return XWindow{window,
+                   titleOf(window),
+                   {corner->dst_x, corner->dst_y, size->width, size->height},
                    state->override_redirect != 0};
 }
 

@@ -28,7 +28,8 @@ public:
     enum class Errors { Shown, Hidden };
 
     // Throws when the program cannot be started.
-    ChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment, Errors errors);
+    ChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                 Errors errors);
     ~ChildProcess();
 
     // Waits for the next line of its standard output; nothing when none comes.
@@ -54,7 +55,8 @@ public:
     ~XServer();
 
     // Programs started on one server share their settings, which lie in home().
-    [[nodiscard]] std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments = {}) const;
+    [[nodiscard]] std::unique_ptr<ChildProcess> start(const QString& program,
+                                                      const QStringList& arguments = {}) const;
     const TempFolder& home() const { return home_; }
 
     // The windows on the screen, from the back to the front.
