@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/support/board_text.h"
+
 namespace tessa::test {
 
 using platform::DeviceContext;
@@ -47,8 +49,7 @@ void PaintedBoard::lend(const Rows& rows) {
     height = static_cast<int>(rows.size());
     board.clear();
     for (const std::string& row : rows) {
-        for (const char c : row)
-            board.push_back(c == '#' ? Cell::Black : c == 'x' ? Cell::White : Cell::Blank);
+        for (const char c : row) board.push_back(cellFrom(c));
     }
     snapshot = board;
     rowClues.assign(kRowSlots * height, 0);
@@ -65,8 +66,7 @@ void PaintedBoard::lend(const Rows& rows) {
 
 Rows PaintedBoard::boardText() const {
     Rows rows(height);
-    for (int at = 0; at < width * height; ++at)
-        rows[at / width] += std::string("#.x").at(code(board[at]) + 1);
+    for (int at = 0; at < width * height; ++at) rows[at / width] += letterOf(board[at]);
     return rows;
 }
 
