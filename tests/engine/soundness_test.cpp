@@ -60,13 +60,14 @@ TEST(Soundness, NoTechniqueDecidesACellThatBruteForceLeavesOpen) {
         for (const std::string& before : partialLines) {
             const std::string certain = certainCells(before, solutions);
             if (certain.empty()) continue;
-            // A column's techniques decide all that a row's do.
-            LentLine line(As::Column, before, clues);
-            for (const Routine technique : kTechniques) {
-                line.write(before);
-                line.done = 0;
-                ASSERT_TRUE(agrees(line.after(technique), certain))
-                    << before << " " << testing::PrintToString(clues) << " gave " << line.text();
+            for (const As kind : {As::Row, As::Column}) {
+                LentLine line(kind, before, clues);
+                for (const Routine technique : kTechniques) {
+                    line.write(before);
+                    line.done = 0;
+                    ASSERT_TRUE(agrees(line.after(technique), certain))
+                        << before << " " << testing::PrintToString(clues) << " gave " << line.text();
+                }
             }
         }
     }
