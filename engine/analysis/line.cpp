@@ -16,7 +16,7 @@ Line::Line(Axis axis, int index)
 
 int Line::count(Cell value) const {
     int found = 0;
-    for (int p = 0; p < length_; ++p) found += holds(p, value);
+    for (int p = 0; p < length_; ++p) found += cells_[p * cellStep_] == value;
     return found;
 }
 

@@ -26,10 +26,6 @@ std::string blankContents(int length) {
     return std::string(length / kCellsPerByte + 1, '\0');
 }
 
-void flipBits(std::string& contents, int p, int bits) {
-    contents[p / kCellsPerByte] ^= static_cast<char>(bits << (p % kCellsPerByte * kBitsPerCell));
-}
-
 // std::equal compares the elements of an enumeration one at a time.
 template <typename T>
 bool sameBytes(const T* first, const T* second, std::size_t count) {
@@ -61,13 +57,29 @@ void LineMemory::catchUp() {
 }
 
 bool LineMemory::catchUp(Axis axis, int index) {
+    const bool isRow = axis == Axis::Rows;
+    const int length = isRow ? puzzle.width : puzzle.height;
+    const int step = isRow ? 1 : puzzle.width;
+    const Cell* const lent = puzzle.board;
+    Cell* const copy = board_.data();
+    Record& line = recordOf(axis, index);
+    Record* const crossing = isRow ? columns_.data() : rows_.data();
+
     bool changed = false;
-    if (axis == Axis::Rows) {
-        for (int col = 0; col < puzzle.width; ++col) changed |= catchUpWithCell(col, index);
-    } else {
-        for (int row = 0; row < puzzle.height; ++row) changed |= catchUpWithCell(index, row);
+    for (int p = 0, at = isRow ? index * length : index; p < length; ++p, at += step) {
+        if (copy[at] == lent[at]) continue;
+        const int difference = bitsOf(copy[at]) ^ bitsOf(lent[at]);
+        copy[at] = lent[at];
+        line.flip(p, difference);
+        crossing[p].flip(index, difference);
+        changed = true;
     }
     return changed;
+}
+
+void LineMemory::Record::flip(unsigned p, int bits) {
+    contents[p / kCellsPerByte] ^= static_cast<char>(bits << (p % kCellsPerByte * kBitsPerCell));
+    fruitless = nullptr;
 }
 
 void LineMemory::lookUp(Record& line) {
@@ -91,19 +103,6 @@ void LineMemory::startAfresh() {
     board_.assign(puzzle.width * puzzle.height, Cell::Blank);
     rows_.assign(puzzle.height, {blankContents(puzzle.width)});
     columns_.assign(puzzle.width, {blankContents(puzzle.height)});
-}
-
-inline bool LineMemory::catchUpWithCell(int col, int row) {
-    const int at = row * puzzle.width + col;
-    if (board_[at] == puzzle.board[at]) return false;
-
-    const int difference = bitsOf(board_[at]) ^ bitsOf(puzzle.board[at]);
-    board_[at] = puzzle.board[at];
-    flipBits(rows_[row].contents, col, difference);
-    flipBits(columns_[col].contents, row, difference);
-    rows_[row].fruitless = nullptr;
-    columns_[col].fruitless = nullptr;
-    return true;
 }
 
 }  // namespace engine

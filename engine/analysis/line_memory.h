@@ -34,13 +34,14 @@ private:
         std::unordered_map<std::string, TechniqueSet> seen;
         TechniqueSet passing;               // stands in for an entry of `seen` that is not worth keeping
         TechniqueSet* fruitless = nullptr;  // the set for `contents`, once it is looked up
+
+        void flip(unsigned p, int bits);
     };
 
     Record& recordOf(Axis axis, int index) { return axis == Axis::Rows ? rows_[index] : columns_[index]; }
     static void lookUp(Record& line);
     bool isSamePuzzle() const;
     void startAfresh();
-    bool catchUpWithCell(int col, int row);
 
     std::vector<Clue> rowClues_;
     std::vector<Clue> columnClues_;
