@@ -56,6 +56,20 @@ protected:
     }
 };
 
+// Qt's is drawn to sit against the edge of a list, and has no outline of its own.
+class ScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(hasFocus() ? palette().highlight().color() : palette().window().color().darker(140));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 template <typename Control>
 Control* add(QWidget* parent, const char* name, Rect place) {
     auto* control = new Control(parent);
@@ -121,7 +135,7 @@ QComboBox* addComboBox(QWidget* parent, const char* name, Rect place) {
 }
 
 QScrollBar* addScrollBar(QWidget* parent, const char* name, Rect place, int minimum, int maximum) {
-    auto* bar = add<QScrollBar>(parent, name, place);
+    auto* bar = add<ScrollBar>(parent, name, place);
     bar->setOrientation(place.height > place.width ? Qt::Vertical : Qt::Horizontal);
     bar->setRange(minimum, maximum);
     bar->setPageStep(1);
