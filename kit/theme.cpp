@@ -15,22 +15,6 @@ namespace tessa {
 
 namespace {
 
-using platform::rgb;
-
-struct ThemeColours {
-    platform::Colour back;
-    platform::Colour medium;
-    platform::Colour dark;
-};
-
-constexpr std::array<ThemeColours, kThemeCount> kThemes{{
-    {rgb(230, 240, 251), rgb(90, 156, 228), rgb(39, 92, 146)},   // blue
-    {rgb(251, 230, 240), rgb(228, 90, 156), rgb(146, 39, 92)},   // pink
-    {rgb(250, 251, 230), rgb(224, 228, 90), rgb(145, 146, 39)},  // yellow
-    {rgb(230, 251, 231), rgb(90, 228, 93), rgb(39, 146, 40)},    // green
-    {rgb(241, 230, 251), rgb(162, 90, 228), rgb(93, 39, 146)},   // purple
-}};
-
 struct SkinSheet {
     std::u16string_view stem;
     platform::DeviceContext fpic190::*holder;

@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include "core/theme_data.h"
+
 namespace tessa::art {
 
 inline constexpr QColor kWhite{255, 255, 255};
@@ -14,18 +16,23 @@ inline constexpr QColor kCream{255, 248, 232};
 inline constexpr QColor kOrange{255, 146, 28};
 inline constexpr QColor kBrown{104, 52, 20};
 
-struct ThemeColours {
+struct SkinColours {
     QColor back;    // the windows' own background, which the pictures have to meet exactly
     QColor accent;  // frames and buttons
     QColor deep;    // outlines and black cells
 };
 
-inline constexpr std::array<ThemeColours, 5> kThemeColours{{
-    {{230, 240, 251}, {90, 156, 228}, {40, 100, 184}},
-    {{251, 230, 240}, {236, 108, 164}, {200, 52, 120}},
-    {{250, 251, 230}, {238, 208, 56}, {190, 140, 8}},
-    {{230, 251, 231}, {84, 200, 104}, {30, 140, 66}},
-    {{241, 230, 251}, {166, 110, 228}, {112, 58, 182}},
+constexpr QColor themeBack(int theme) {
+    const platform::Colour back = kThemes.at(theme).back;
+    return {platform::redOf(back), platform::greenOf(back), platform::blueOf(back)};
+}
+
+inline constexpr std::array<SkinColours, kThemeCount> kSkinColours{{
+    {themeBack(0), {90, 156, 228}, {40, 100, 184}},
+    {themeBack(1), {236, 108, 164}, {200, 52, 120}},
+    {themeBack(2), {238, 208, 56}, {190, 140, 8}},
+    {themeBack(3), {84, 200, 104}, {30, 140, 66}},
+    {themeBack(4), {166, 110, 228}, {112, 58, 182}},
 }};
 
 // `share` is how much of `to` the result holds, from 0 to 1.

@@ -60,7 +60,7 @@ QImage smallEmoji(const QString& emoji) {
 }
 
 QImage playerNumber(int player) {
-    const ThemeColours& theme = kThemeColours.at(player);
+    const SkinColours& theme = kSkinColours.at(player);
     return paint({kSmall, kSmall}, kClear, [&](QPainter& painter) {
         const QRect tile = painter.viewport();
         fillRounded(painter, tile, 4, downwards(tile, mix(theme.accent, theme.deep, 0.4), theme.deep));
@@ -102,9 +102,9 @@ constexpr ToolLook kDisabled{{248, 246, 242}, {238, 235, 230}, {212, 208, 200}, 
 }  // namespace
 
 QImage menuIconSheet() {
-    return paint(QSize(kThemeColours.size(), kMenuIcons.size()) * kSmall, kWhite, [](QPainter& painter) {
+    return paint(QSize(kSkinColours.size(), kMenuIcons.size()) * kSmall, kWhite, [](QPainter& painter) {
         QRect cell(0, 0, kSmall, kSmall);
-        for (const ThemeColours& theme : kThemeColours) {
+        for (const SkinColours& theme : kSkinColours) {
             for (const char* icon : kMenuIcons) {
                 painter.fillRect(cell, theme.back);
                 painter.drawImage(cell, kIcons.picture(icon, kSmall));

@@ -27,7 +27,7 @@ void save(const QDir& folder, const QString& name, const QImage& picture) {
 
 void saveSkins(const QDir& folder) {
     int number = 0;
-    for (const ThemeColours& theme : kThemeColours) {
+    for (const SkinColours& theme : kSkinColours) {
         const QString ending = QString::number(number++) + ".bmp";
         const FramePieces frame = framePieces(theme);
         save(folder, "TopBottom" + ending, frame.strips);

@@ -30,7 +30,7 @@ QPolygon windowOutline(int inset) {
 }
 
 // Nothing changes along the strips, so they tile, and a title button fits wherever it stands.
-QImage framedWindow(const ThemeColours& theme) {
+QImage framedWindow(const SkinColours& theme) {
     const QColor body = paler(theme.accent, 0.22);
     return paint(kWindow, body, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -45,14 +45,14 @@ QImage framedWindow(const ThemeColours& theme) {
     });
 }
 
-void drawMenuBar(QPainter& painter, const QRect& bar, const ThemeColours& theme) {
+void drawMenuBar(QPainter& painter, const QRect& bar, const SkinColours& theme) {
     painter.fillRect(bar, downwards(bar, paler(theme.back, 0.8), mix(theme.back, theme.accent, 0.1)));
     painter.fillRect(bar.left(), bar.bottom(), bar.width(), 1, paler(theme.accent, 0.45));
 }
 
 }  // namespace
 
-FramePieces framePieces(const ThemeColours& theme) {
+FramePieces framePieces(const SkinColours& theme) {
     const QImage window = framedWindow(theme);
     const int right = kWindow.width() - kEdge;
     const int bottom = kWindow.height() - kEdge;
@@ -73,7 +73,7 @@ FramePieces framePieces(const ThemeColours& theme) {
             .rightBottom = window.copy(right, bottom, kEdge, kEdge)};
 }
 
-QImage titleButtonSheet(const ThemeColours& theme) {
+QImage titleButtonSheet(const SkinColours& theme) {
     constexpr int kSize = 15;
     const QImage ground = framedWindow(theme).copy(kEdge, 6, kSize, kSize);
     return paint({3 * kSize, 4 * kSize}, theme.back, [&](QPainter& painter) {
@@ -94,7 +94,7 @@ QImage titleButtonSheet(const ThemeColours& theme) {
     });
 }
 
-QImage menuTitleSheet(const ThemeColours& theme) {
+QImage menuTitleSheet(const SkinColours& theme) {
     constexpr int kWidth = 71;
     return paint({3 * kWidth, 4 * kBarHeight}, theme.back, [&](QPainter& painter) {
         int y = 0;
@@ -114,7 +114,7 @@ QImage menuTitleSheet(const ThemeColours& theme) {
     });
 }
 
-QImage pushButtonSheet(const ThemeColours& theme) {
+QImage pushButtonSheet(const SkinColours& theme) {
     constexpr QSize kFace{70, 25};
     return paint({4 * kFace.width(), kFace.height()}, theme.back, [&](QPainter& painter) {
         QRect face({0, 0}, kFace);
@@ -150,7 +150,7 @@ QImage wallpaperSheet() {
     });
     return paint({5 * cell.width(), patterns.height()}, kWhite, [&](QPainter& painter) {
         QRect column = patterns.rect();
-        for (const ThemeColours& theme : kThemeColours) {
+        for (const SkinColours& theme : kSkinColours) {
             painter.fillRect(column, theme.back);
             painter.drawImage(column, silhouette(patterns, mix(theme.back, theme.accent, 0.15)));
             column.translate(cell.width(), 0);
@@ -163,7 +163,7 @@ QImage themeSwatchSheet() {
     return paint({100, 120}, kWhite, [&](QPainter& painter) {
         QRect row(0, 0, 100, 24);
         for (std::size_t index = 0; index < kNames.size(); ++index) {
-            const ThemeColours& theme = kThemeColours[index];
+            const SkinColours& theme = kSkinColours[index];
             // The rows fill the picture, since it stands on the background of whichever theme is in use.
             drawPlate(painter, row, 0, paler(theme.accent, 0.7), paler(theme.accent, 0.15), theme.deep);
             drawCaption(painter, row, kNames[index], kTextColour);

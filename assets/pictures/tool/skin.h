@@ -13,11 +13,11 @@ struct FramePieces {
     QImage edges;
     QImage leftTop, rightTop, leftBottom, rightBottom;
 };
-FramePieces framePieces(const ThemeColours& theme);
+FramePieces framePieces(const SkinColours& theme);
 
-QImage titleButtonSheet(const ThemeColours& theme);
-QImage menuTitleSheet(const ThemeColours& theme);
-QImage pushButtonSheet(const ThemeColours& theme);
+QImage titleButtonSheet(const SkinColours& theme);
+QImage menuTitleSheet(const SkinColours& theme);
+QImage pushButtonSheet(const SkinColours& theme);
 
 // For a window whose theme lacks its corner files.
 QImage spareCornerSheet();

@@ -36,11 +36,11 @@ struct TileStyle {
 };
 
 constexpr std::array<TileStyle, 12> kTileStyles{{
-    {kThemeColours[0].deep},
-    {kThemeColours[1].deep},
-    {kThemeColours[2].deep},
-    {kThemeColours[3].deep},
-    {kThemeColours[4].deep},
+    {kSkinColours[0].deep},
+    {kSkinColours[1].deep},
+    {kSkinColours[2].deep},
+    {kSkinColours[3].deep},
+    {kSkinColours[4].deep},
     {{52, 54, 62}},
     {{226, 48, 104}, "heart"},
     {{24, 150, 214}, "blue-ball"},
