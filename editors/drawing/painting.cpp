@@ -1,0 +1,67 @@
+#include "editors/drawing/painting.h"
+
+#include "core/app_state.h"
+#include "core/puzzle_data.h"
+#include "editors/drawing/layout.h"
+#include "kit/image_holder.h"
+
+namespace tessa {
+
+using platform::DeviceContext;
+using platform::kWhite;
+using platform::Point;
+using platform::Rect;
+
+namespace {
+
+constexpr int kCellsPerBlock = 5;
+
+// In the ColourTileSheet the tiles of 19, 15, 11 and 9 pixels stand one below the other.
+int sizeRowFor(int cellSize) {
+    if (cellSize <= 10) return 19 + 15 + 11;
+    if (cellSize <= 12) return 19 + 15;
+    return cellSize <= 16 ? 19 : 0;
+}
+
+Rect boxOfBand(const Selection& selection) {
+    const Rect cells = Rect::spanning(selection.mlngSelStart, selection.mlngDrag);
+    return Rect::spanning(cornerOfCell(cells.topLeft()), cornerOfCell({cells.right(), cells.bottom()}));
+}
+
+}  // namespace
+
+void drawColourCell(DeviceContext& dc, Point cell, ColourIndex colour) {
+    const Rect square = insideOfCells({cell.x, cell.y, 1, 1});
+    if (colour == kWhiteIndex) return dc.fill(square, kWhite);
+    dc.copy(square.topLeft(), imageHolder().picBlock,
+            {colourTile(colour).x, sizeRowFor(glngCellSize), square.width, square.height});
+}
+
+void PaintColorDrawing(DeviceContext& dc, const Drawing& drawing) {
+    forEachCellOf(pictureArea(), [&](Point at) { drawColourCell(dc, at, drawing.colourAt(at)); });
+}
+
+void drawGuideLines(DeviceContext& dc) {
+    for (int row = 0; row <= glngPuzzleHeight; row += kCellsPerBlock) {
+        dc.line(cornerOfCell({0, row}), cornerOfCell({glngPuzzleWidth, row}));
+    }
+    for (int col = 0; col <= glngPuzzleWidth; col += kCellsPerBlock) {
+        dc.line(cornerOfCell({col, 0}), cornerOfCell({col, glngPuzzleHeight}) + Point{0, 1});
+    }
+}
+
+void drawBand(DeviceContext& dc, Rect box) {
+    dc.rectangle(box, {kWhite});
+    dc.rectangle(box, {.style = platform::PenStyle::Dot});
+}
+
+void DrawRubberBand(DeviceContext& dc, const Selection& selection) {
+    drawBand(dc, boxOfBand(selection));
+}
+
+void eraseRubberBand(DeviceContext& dc, const Selection& selection) {
+    dc.rectangle(boxOfBand(selection), {kWhite});
+    drawGuideLines(dc);
+}
+
+}  // namespace tessa
