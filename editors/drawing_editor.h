@@ -1,5 +1,5 @@
-// The drawing editor, in which a puzzle is made by drawing its picture. The window hands its events and commands
-// to the collaborators in drawing/.
+// The drawing editor, in which a puzzle is made by drawing its picture. The window hands its events and
+// commands to the collaborators in drawing/.
 #pragma once
 
 #include "editors/drawing/drawing_files.h"

@@ -30,7 +30,8 @@ bool isDrawing(std::u16string_view path) {
 }
 
 bool isPicture(std::u16string_view path) {
-    return std::ranges::any_of(kPictureExtensions, [&](const auto* kind) { return hasExtension(path, kind); });
+    return std::ranges::any_of(kPictureExtensions,
+                               [&](const auto* kind) { return hasExtension(path, kind); });
 }
 
 FileDialogRequest requestForDrawing(std::u16string name, unsigned flags) {
@@ -49,8 +50,8 @@ std::u16string nameToOffer() {
 bool mayReplacePuzzleBeside(std::u16string_view drawingPath) {
     const std::u16string puzzlePath = withExtension(drawingPath, kPuzzleExtension);
     if (platform::isFile(drawingPath) || !platform::isFile(puzzlePath)) return true;
-    return ShowMessageBox(FileNameOfPath(puzzlePath) + u" は既に存在します。上書きしますか？", Ask::OkCancel) ==
-           Answer::Ok;
+    return ShowMessageBox(FileNameOfPath(puzzlePath) + u" は既に存在します。上書きしますか？",
+                          Ask::OkCancel) == Answer::Ok;
 }
 
 platform::DeviceContext pictureToImport(std::u16string_view path) {
@@ -97,7 +98,8 @@ void DrawingFiles::mnuSave_Click() {
 }
 
 void DrawingFiles::mnuOpenBMP_Click() {
-    if (!mayDiscard(u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) ")) return;
+    if (!mayDiscard(u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) "))
+        return;
     FileDialogRequest request{.Filter = u"読み込み可能画像ファイル(*.bmp;*.jpg;*.jpeg)|*.bmp;*.jpg;*.jpeg",
                               .Flags = kOpenDialogFlags,
                               .DefaultExt = u"*.bmp"};
@@ -109,7 +111,9 @@ void DrawingFiles::mnuOpenBMP_Click() {
 }
 
 void DrawingFiles::mnuBMP_Click() {
-    if (!mayDiscard(u"画像を貼り付けると、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) ")) return;
+    if (!mayDiscard(
+            u"画像を貼り付けると、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) "))
+        return;
     ImportPicture({});
 }
 
@@ -120,7 +124,8 @@ bool DrawingFiles::ConfirmCloseDrawing() {
     }
     if (!drawing_.modified()) return true;
 
-    const Answer answer = ShowMessageBox(u"パズルは変更されています。\r\r変更を保存しますか？", Ask::YesNoCancel);
+    const Answer answer =
+        ShowMessageBox(u"パズルは変更されています。\r\r変更を保存しますか？", Ask::YesNoCancel);
     if (answer != Answer::Yes) return answer == Answer::No;
     mnuSave_Click();
     return !drawing_.modified();
@@ -146,7 +151,8 @@ void DrawingFiles::Timer2_Timer() {
     const std::u16string path = mstrDroppedPath;
     if (isDrawing(path) && !mayDiscard(kOpenQuestion)) return;
     if (isPicture(path) &&
-        !mayDiscard(u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません）")) {
+        !mayDiscard(
+            u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません）")) {
         return;
     }
     if (OpenPathByKind(path)) return;

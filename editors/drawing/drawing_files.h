@@ -9,8 +9,8 @@
 
 namespace tessa {
 
-// gstrPuzzlePath names a drawing file only while the drawing in hand is that file's, so that an overwrite save
-// cannot hit another.
+// gstrPuzzlePath names a drawing file only while the drawing in hand is that file's, so that an overwrite
+// save cannot hit another.
 class DrawingFiles {
 public:
     DrawingFiles(Drawing& drawing, DrawingView& view, EditCommands& edits);

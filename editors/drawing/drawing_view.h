@@ -16,8 +16,8 @@ public:
     MainWindow& window() const { return window_; }
     EditorToolWindows& toolWindows() { return toolWindows_; }
 
-    // Takes that size for the picture, with cells of `cellSize` or the largest that fit. When none does, it warns
-    // and changes nothing.
+    // Takes that size for the picture, with cells of `cellSize` or the largest that fit. When none does, it
+    // warns and changes nothing.
     bool FitDrawingWindow(platform::Size picture, int cellSize);
     // False until the window has been fitted once. Nothing is painted or drawn before that.
     bool fits() const { return !mblnNoFit; }

@@ -14,7 +14,8 @@ namespace tessa {
 
 void EditCommands::mnuNew_Click() {
     if (gblnColorMode) return resetColours();
-    if (drawing_.modified() && ShowMessageBox(u"新しいパズルを作成します。", Ask::OkCancel) != Answer::Ok) return;
+    if (drawing_.modified() && ShowMessageBox(u"新しいパズルを作成します。", Ask::OkCancel) != Answer::Ok)
+        return;
 
     drawing_.clear();
     setInfoInHand({});
@@ -30,7 +31,8 @@ void EditCommands::mnuResize_Click() {
     gblnSizeKeepInfo = false;
 
     const platform::Size size{glngNewWidth, glngNewHeight};
-    if (!gblnSizeOK || size == pictureArea().size() || !view_.FitDrawingWindow(size, kDefaultCellSize)) return;
+    if (!gblnSizeOK || size == pictureArea().size() || !view_.FitDrawingWindow(size, kDefaultCellSize))
+        return;
     drawing_.setModified(true);
     view_.toolWindows().reopenThumbnail();
 }
@@ -67,7 +69,9 @@ void EditCommands::mnuPMode_Click(bool colourMode) {
 }
 
 void EditCommands::mnuSync_Click() {
-    if (ShowMessageBox(u"通常モードの黒マスの位置を現在の左ボタンの色にします。", Ask::OkCancel) != Answer::Ok) return;
+    if (ShowMessageBox(u"通常モードの黒マスの位置を現在の左ボタンの色にします。", Ask::OkCancel) !=
+        Answer::Ok)
+        return;
     drawing_.overlay(gintButtonColor[kLeftWell]);
     view_.paintAll();
 }

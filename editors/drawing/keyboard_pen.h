@@ -1,4 +1,5 @@
-// Drawing with the keys: the arrows move the pointer from cell to cell, and five letters stand for its buttons.
+// Drawing with the keys: the arrows move the pointer from cell to cell, and five letters stand for its
+// buttons.
 #pragma once
 
 #include <QWidget>

@@ -44,7 +44,8 @@ void setDrawingMenuStates(Menu menu, const Drawing& drawing, EditorState state) 
             menuItem(Item::DrawShowThumbnail).Checked = gblnMiniOpen;
             menuItem(Item::DrawShowToolbox).Checked = gblnDrawToolsOpen;
             setEnabled(Item::DrawUndo, free && drawing.canUndo() && unrolled);
-            if (const auto tool = drawing.snapshotTool()) menuItem(Item::DrawUndo).Caption = undoCaption(*tool);
+            if (const auto tool = drawing.snapshotTool())
+                menuItem(Item::DrawUndo).Caption = undoCaption(*tool);
             break;
 
         case Menu::SelectionPopup:

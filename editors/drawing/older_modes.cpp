@@ -33,8 +33,8 @@ void drawOlderMode(platform::DeviceContext& dc, const Selection& selection, plat
     using enum EditMode;
     switch (selection.mlngEditMode) {
         case PasteStart:
-            return drawBand(dc, Rect::spanning(cornerOfCell(drag),
-                                               cornerOfCell(drag + Point{clip.width, clip.height})));
+            return drawBand(
+                dc, Rect::spanning(cornerOfCell(drag), cornerOfCell(drag + Point{clip.width, clip.height})));
 
         // These two date from a window whose grid began at its very corner.
         case InsertRow:
@@ -56,7 +56,8 @@ void drawOlderMode(platform::DeviceContext& dc, const Selection& selection, plat
 void copyTileToThumbnail(platform::DeviceContext& thumbnail, Point at, Cell cell) {
     constexpr int kCrossTileX = 108;
     thumbnail.copy({kThumbnailLeft + at.x * glngMiniCell, kThumbnailTop + at.y * glngMiniCell},
-                   imageHolder().picMasu, {cell == Cell::Black ? 0 : kCrossTileX, 0, glngMiniCell, glngMiniCell});
+                   imageHolder().picMasu,
+                   {cell == Cell::Black ? 0 : kCrossTileX, 0, glngMiniCell, glngMiniCell});
 }
 
 bool usesColours(const Drawing& drawing) {

@@ -1,5 +1,5 @@
-// What is left of the modes in which a range, a row or a column was chosen by single clicks. No command enters
-// them, and the pointer does not react to them.
+// What is left of the modes in which a range, a row or a column was chosen by single clicks. No command
+// enters them, and the pointer does not react to them.
 #pragma once
 
 #include "editors/drawing/drawing.h"

@@ -14,7 +14,8 @@ void drawGuideLines(platform::DeviceContext& dc);
 // A dotted outline that shows on any ground. `box` is in pixels.
 void drawBand(platform::DeviceContext& dc, platform::Rect box);
 
-// The band runs between the cells, from the selection's start to its moving corner, so erasing it repaints none.
+// The band runs between the cells, from the selection's start to its moving corner, so erasing it repaints
+// none.
 void DrawRubberBand(platform::DeviceContext& dc, const Selection& selection);
 void eraseRubberBand(platform::DeviceContext& dc, const Selection& selection);
 

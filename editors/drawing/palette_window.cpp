@@ -46,8 +46,8 @@ ColourWell wellOf(Qt::MouseButtons buttons) {
 }
 
 pal::pal(MainWindow& owner)
-    : ToolWindow(owner, gblnSwapButtons ? u"カラーパレット（左利き用）" : u"カラーパレット", setting::kPalPlace,
-                 {.closeBox = false, .reservedButtons = 0}) {
+    : ToolWindow(owner, gblnSwapButtons ? u"カラーパレット（左利き用）" : u"カラーパレット",
+                 setting::kPalPlace, {.closeBox = false, .reservedButtons = 0}) {
     std::fill(gblnColorUsable.begin() + kBlackIndex, gblnColorUsable.end(), true);
     for (const Well& each : kWells) {
         gintButtonColor[each.well] = static_cast<ColourIndex>(readSetting(setting::kPalCol[each.well]));
@@ -98,8 +98,8 @@ void pal::drawWells() {
 void pal::drawEntries() {
     dc().rectangle(kEntryPanel, kDarkShadow);
     for (ColourIndex colour = 0; colour < kPaletteSize; ++colour) {
-        const Point at =
-            kFirstEntry + Point{colour % kEntriesPerSide * kEntryPitch, colour / kEntriesPerSide * kEntryPitch};
+        const Point at = kFirstEntry + Point{colour % kEntriesPerSide * kEntryPitch,
+                                             colour / kEntriesPerSide * kEntryPitch};
         drawSwatch(at, gblnColorUsable[colour] ? colour : kWhiteIndex);
     }
     dc().rectangle({kFirstEntry.x, kFirstEntry.y, kSwatchSize, kSwatchSize});

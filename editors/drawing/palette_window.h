@@ -1,4 +1,5 @@
-// The palette of the drawing editor's colour mode: the colour of each mouse button, and the sixteen to choose from.
+// The palette of the drawing editor's colour mode: the colour of each mouse button, and the sixteen to choose
+// from.
 #pragma once
 
 #include "core/editor_data.h"

@@ -147,7 +147,8 @@ TEST_F(DrawingEditor, TheKeysDrawAlsoWhenThePointersMovesLagBehind) {
     keyUp(*editor, Qt::Key_Q);
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_T}) pressKey(*editor, key);
     EXPECT_EQ(shown(10, 2), (BoardText{".....####.", ".........#"}));
-    EXPECT_EQ(platform::toQt(platform::pointerPosition()), editor->mapToGlobal(platform::toQt(pixelOf({9, 1}))));
+    EXPECT_EQ(platform::toQt(platform::pointerPosition()),
+              editor->mapToGlobal(platform::toQt(pixelOf({9, 1}))));
 
     movePointerTo(*editor, pixelOf({6, 0}));
     pressKey(*editor, Qt::Key_W);
@@ -245,7 +246,8 @@ TEST_F(DrawingEditor, ShrinkingKeepsTheHiddenCells) {
 TEST_F(DrawingEditor, APictureThatDoesNotFitLeavesOnlyTheWaysOut) {
     platform::steering::setWorkArea({0, 0, 800, 600});
     start({100, 100});
-    EXPECT_THAT(takeMessages(), ElementsAre(u"画面サイズが狭いため、この大きさのパズルを開くことができません。"));
+    EXPECT_THAT(takeMessages(),
+                ElementsAre(u"画面サイズが狭いため、この大きさのパズルを開くことができません。"));
     clickCell({0, 0});
     EXPECT_EQ(menuStates(), "-+----++ +------ --------");
     EXPECT_EQ(shownTool<fTool>(), nullptr);

@@ -185,8 +185,9 @@ TEST_F(EditorFiles, OneSuitableFileCanBeDroppedAndIsOpenedAMomentLater) {
     answers = {Answer::Cancel};
     EXPECT_TRUE(drop({photo}));
     platform::steering::advance(200);
-    EXPECT_THAT(takeMessages(),
-                ElementsAre(u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません）"));
+    EXPECT_THAT(
+        takeMessages(),
+        ElementsAre(u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません）"));
     EXPECT_EQ(gstrPuzzlePath, drawing);
 
     answerPreview(u"画像の読み込み", "cmdOk");

@@ -33,7 +33,8 @@ protected:
 
     BoardText colours() const {
         BoardText rows(glngPuzzleHeight);
-        forEachCellOf(pictureArea(), [&](Point at) { rows[at.y] += ".123456789abcdef"[drawing.colourAt(at)]; });
+        forEachCellOf(pictureArea(),
+                      [&](Point at) { rows[at.y] += ".123456789abcdef"[drawing.colourAt(at)]; });
         return rows;
     }
 

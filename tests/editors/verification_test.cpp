@@ -76,7 +76,8 @@ TEST_F(Verifying, NothingTouchesTheDrawingUntilAStoppedRunHasEnded) {
     platform::Timer impatientAuthor(1, [&] {
         if (!glngVerifying || std::exchange(interfered, true)) return;
         pressCtrl(Qt::Key_Q);
-        for (const Qt::Key key : {Qt::Key_S, Qt::Key_Z, Qt::Key_W, Qt::Key_T, Qt::Key_O, Qt::Key_L}) pressCtrl(key);
+        for (const Qt::Key key : {Qt::Key_S, Qt::Key_Z, Qt::Key_W, Qt::Key_T, Qt::Key_O, Qt::Key_L})
+            pressCtrl(key);
         for (const Qt::Key key : {Qt::Key_Home, Qt::Key_F3, Qt::Key_F5}) pressKey(*editor, key);
         for (const Item item : {Item::DrawSaveAs, Item::DrawBackToTitle, Item::DrawExit, Item::DrawResize}) {
             chooseItem(*editor, item);
@@ -89,8 +90,9 @@ TEST_F(Verifying, NothingTouchesTheDrawingUntilAStoppedRunHasEnded) {
     impatientAuthor.start();
     pressCtrl(Qt::Key_T);
 
-    EXPECT_THAT(takeMessages(),
-                ElementsAre(u"パズル検証中は終了できません。\r「パズル検証の停止」をしてから終了してください。"));
+    EXPECT_THAT(
+        takeMessages(),
+        ElementsAre(u"パズル検証中は終了できません。\r「パズル検証の停止」をしてから終了してください。"));
     EXPECT_THAT(shell.closed, IsEmpty());
     EXPECT_FALSE(platform::isFile(appFolder.path(u"noise.tq4")));
     EXPECT_EQ(shown(60, 50), before);
