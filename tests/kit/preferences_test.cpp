@@ -8,6 +8,7 @@
 #include "kit/preferences_dialog.h"
 #include "platform/settings.h"
 #include "tests/support/modal.h"
+#include "tests/support/picture_text.h"
 #include "tests/support/windows.h"
 
 namespace tessa {
@@ -30,11 +31,8 @@ protected:
 
     // Whether a cell of the preview shows the tile at `tile` of the cell tiles.
     static bool previewShows(Opt& dialog, platform::Point cell, platform::Point tile) {
-        platform::DeviceContext shown(19, 19);
-        platform::DeviceContext wanted(19, 19);
-        shown.copy({}, test::pictureOf(dialog, "picPreView"), {cell.x * 20 + 1, cell.y * 20 + 1, 19, 19});
-        wanted.copy({}, imageHolder().picMasu, {tile.x, tile.y, 19, 19});
-        return std::ranges::equal(shown.pixels(), wanted.pixels());
+        return test::cut(test::pictureOf(dialog, "picPreView"), {cell.x * 20 + 1, cell.y * 20 + 1, 19, 19}) ==
+               test::cut(imageHolder().picMasu, {tile.x, tile.y, 19, 19});
     }
 };
 

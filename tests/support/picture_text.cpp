@@ -51,4 +51,10 @@ Rect inkBounds(const DeviceContext& picture, Colour ground) {
     return fromQt(bounds);
 }
 
+platform::DeviceContext cut(const platform::DeviceContext& picture, platform::Rect area) {
+    platform::DeviceContext piece(area.width, area.height);
+    piece.copy({}, picture, area);
+    return piece;
+}
+
 }  // namespace tessa::test

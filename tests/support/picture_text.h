@@ -19,6 +19,8 @@ PictureText pictureText(const platform::DeviceContext& picture, platform::Rect a
                         const Legend& legend = {});
 platform::DeviceContext pictureFromText(const PictureText& rows, const Legend& legend = {});
 
+platform::DeviceContext cut(const platform::DeviceContext& picture, platform::Rect area);
+
 // The bounds of the pixels that are not `ground`; empty when there are none.
 platform::Rect inkBounds(const platform::DeviceContext& picture, platform::Colour ground = platform::kWhite);
 
