@@ -62,11 +62,13 @@ bool Opt::eventFilter(QObject* watched, QEvent* event) {
         const int theme = static_cast<QMouseEvent*>(event)->pos().y() / kSwatchHeight;
         if (theme >= 0 && theme < kThemeCount) optBorder[theme + 1]->setChecked(true);
     }
-    if (const auto* box = qobject_cast<QCheckBox*>(watched)) {
-        if (event->type() == QEvent::Enter) hintLine_->setText(box->accessibleDescription());
-        if (event->type() == QEvent::Leave) hintLine_->clear();
-    }
     return Dialog::eventFilter(watched, event);
+}
+
+// Only the check boxes have a description. The controls pass their pointer moves on to the dialog.
+void Opt::mouseMoveEvent(QMouseEvent* event) {
+    const QWidget* underPointer = childAt(event->pos());
+    hintLine_->setText(underPointer ? underPointer->accessibleDescription() : QString());
 }
 
 void Opt::addCheckBoxes() {
@@ -90,13 +92,14 @@ void Opt::addCheckBoxes() {
     }};
 
     QGroupBox* frmOpt = addFrame(this, "frmOpt", {124, 32, 136, 113}, u"オプション設定(&O)");
+    frmOpt->setMouseTracking(true);
     int top = 16;
     for (const Choice& choice : choices) {
         choice.box = addCheckBox(frmOpt, choice.name, {8, top, 126, 21}, choice.caption);
         choice.box->setChecked(choice.checked);
         choice.box->setToolTip(toQt(choice.tip));
         choice.box->setAccessibleDescription(toQt(choice.hint));
-        choice.box->installEventFilter(this);
+        choice.box->setMouseTracking(true);
         top += 24;
     }
     connect(chkMove, &QCheckBox::toggled, this, &Opt::picPreView_Paint);

@@ -25,6 +25,7 @@ signals:
 protected:
     bool showsWallpaper() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void addCheckBoxes();

@@ -31,8 +31,9 @@ TEST_F(SplashAndEnd, TheSplashWarnsOnceOfASmallWorkArea) {
 TEST_F(SplashAndEnd, TheAboutBoxReplaysItsEffectsOnTheirKeysAndClosesOnAnyOther) {
     platform::steering::setWorkArea({0, 0, 800, 420});
     test::whenModal<Help>([](Help& about) {
-        test::settle();
+        test::pressKey(about, Qt::Key_B);
         const DeviceContext revealed = about.picture();
+        EXPECT_FALSE(test::inkBounds(revealed).empty());
         for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_F2, Qt::Key_F12}) {
             about.picture().clear();
             test::pressKey(about, key);
