@@ -92,7 +92,9 @@ public:
     // Row by row, each pixel 0xFFRRGGBB.
     std::span<const std::uint32_t> pixels() const { return pixels_; }
 
-    bool operator==(const DeviceContext& other) const { return width_ == other.width_ && pixels_ == other.pixels_; }
+    bool operator==(const DeviceContext& other) const {
+        return width_ == other.width_ && pixels_ == other.pixels_;
+    }
 
     // For the widget that shows this context: `listener` is called when something is drawn into a clean
     // context, and takeDirty() gives the bounds of all that was drawn since and makes it clean again.

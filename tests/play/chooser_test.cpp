@@ -24,7 +24,8 @@ protected:
     std::u16string writeNumberedSet(const std::u16string& stem, int count, int current) {
         std::vector<PuzzleFile> puzzles;
         for (int number = 1; number <= count; ++number) {
-            puzzles.push_back(test::puzzleOf({"##.", ".##"}, {.hint = u"問" + decimal(number), .level = number % 2}));
+            puzzles.push_back(
+                test::puzzleOf({"##.", ".##"}, {.hint = u"問" + decimal(number), .level = number % 2}));
         }
         puzzles[0].solvedBy = solvedBit(1) | solvedBit(3);
         return writeSet(stem, stem + u"の巻", puzzles, current);
@@ -40,7 +41,9 @@ protected:
         choose(false, action);
     }
 
-    static platform::Point onRow(int position) { return {100, 2 + position * (platform::textHeight() + 6) + 8}; }
+    static platform::Point onRow(int position) {
+        return {100, 2 + position * (platform::textHeight() + 6) + 8};
+    }
     static std::pair<int, int> topAndSelected(const fView& view) {
         return {view.cursor().top(), view.cursor().selected()};
     }
@@ -91,7 +94,7 @@ TEST_F(Chooser, KeysAndDragsMoveThroughALongList) {
     choosePuzzleOf(writeNumberedSet(u"a", 25, 17), [](fView& view) {
         EXPECT_EQ(topAndSelected(view), std::pair(7, 16));
         const std::pair<Qt::Key, std::pair<int, int>> steps[] = {
-            {Qt::Key_Down, {8, 17}},      {Qt::Key_Up, {8, 16}},    {Qt::Key_PageDown, {13, 21}},
+            {Qt::Key_Down, {8, 17}},      {Qt::Key_Up, {8, 16}},     {Qt::Key_PageDown, {13, 21}},
             {Qt::Key_PageDown, {15, 23}}, {Qt::Key_Right, {15, 24}}, {Qt::Key_Right, {15, 24}},
             {Qt::Key_PageUp, {10, 19}},
         };

@@ -30,7 +30,8 @@ using testing::IsEmpty;
 class Owner : public MainWindow, public ThumbnailOwner {
 public:
     explicit Owner(Shell& program) : MainWindow(program, {Menu::PlayFile, 4}, {}) {
-        for (const Item item : {Item::QuickStart, Item::PreviousPuzzle, Item::NextPuzzle, Item::Save, Item::Exit}) {
+        for (const Item item :
+             {Item::QuickStart, Item::PreviousPuzzle, Item::NextPuzzle, Item::Save, Item::Exit}) {
             commands().add(item, [this, item] { commandsRun.push_back(item); });
         }
         move(600, 500);
@@ -171,7 +172,8 @@ protected:
         std::string letters;
         for (int icon = 0; icon < kToolIconCount; ++icon) {
             for (int row = 0; row < 4; ++row) {
-                if (test::cut(slot->dc(), {10 + 53 * icon, 23, 53, 75}) == test::cut(strip, {3 + 53 * icon, 75 * row, 53, 75})) {
+                if (test::cut(slot->dc(), {10 + 53 * icon, 23, 53, 75}) ==
+                    test::cut(strip, {3 + 53 * icon, 75 * row, 53, 75})) {
                     letters += "nhpd"[row];
                 }
             }
@@ -196,7 +198,8 @@ TEST_F(Toolbar, AnIconRunsItsCommandWhenPressedAndReleasedOnIt) {
     }
     EXPECT_THAT(owner.commandsRun, IsEmpty());
 
-    for (int icon = 0; icon < kToolIconCount; ++icon) test::click(*slot.get(), on(static_cast<ToolIcon>(icon)));
+    for (int icon = 0; icon < kToolIconCount; ++icon)
+        test::click(*slot.get(), on(static_cast<ToolIcon>(icon)));
     test::doubleClick(*slot.get(), on(kNextIcon));
     EXPECT_THAT(owner.commandsRun, ElementsAre(Item::QuickStart, Item::NextPuzzle, Item::Save, Item::Exit,
                                                Item::NextPuzzle, Item::NextPuzzle));
