@@ -87,6 +87,11 @@ XServer::XServer(platform::Size screen)
         environment_.remove(name);
     environment_.insert("QT_QPA_PLATFORM", "xcb");
 
+    // Qt looks for the desktop's message bus, whose library leaks a buffer on the way.
+    environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    const QString foreignLeaks = platform::toQt(home_.write(u"foreign-leaks", "leak:libdbus-1\n"));
+    environment_.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=" + foreignLeaks);
+
     // The server picks a free display, and names it when it is ready.
     server_ =
         startQuietly("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-dpi", "96", "-screen", "0",
