@@ -122,6 +122,16 @@ void present() {
     if (QCoreApplication::instance()) Canvas::presentAll();
 }
 
+void letWindowsRedraw() {
+    constexpr Ticks kMoment = 3 * kFrame;
+    if (steered().now) return;
+    for (const Ticks end = ticks() + kMoment; ticks() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    }
+    present();
+}
+
 void runEvents() {
     QCoreApplication::processEvents();
     acceptPressesAgain();

@@ -24,6 +24,10 @@ void waitUntil(Ticks moment);
 // Puts what was drawn on the screen now, without running timers or input.
 void present();
 
+// Gives the desktop a moment to show, size and uncover windows, and paints them, so that a blocking wait can
+// follow. Queued calls and drops run meanwhile; timers and input do not.
+void letWindowsRedraw();
+
 // Lets pending events run. Whatever calls this can be re-entered.
 void runEvents();
 

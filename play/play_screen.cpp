@@ -278,6 +278,7 @@ void Hand::StartPuzzle(const PuzzleFile& file) {
 
     announceBestTime();
     FocusFormIfReady(*this);
+    Stage::finishRedrawing();
     playGameStart();
     stage_.game.mlngClockBase = platform::ticks() - std::max(file.playTime, 0);
     completion_.startClock();

@@ -34,8 +34,11 @@ void AutoAnalysis::AutoAnalyze() {
         case Outcome::Contradiction:
             ShowErrorBox(u"このパズルは矛盾のあるパズルです。\r\n一度「" + kAppTitle +
                          u"」を終了することをお勧めします。");
-            [[fallthrough]];
-        default: resumePlay();
+            resumePlay();
+            break;
+        default:
+            gblnHintUsed = true;  // what the solver had decided stays on the board
+            resumePlay();
     }
 }
 

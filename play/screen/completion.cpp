@@ -142,6 +142,7 @@ void Completion::revealPicture() {
     }
     stage_.tools.clueWindows().close();
     stage_.window.SetMenuEnabled();
+    Stage::finishRedrawing();
 }
 
 }  // namespace tessa

@@ -72,6 +72,7 @@ void mnuNext_Click(Stage& stage) {
 }
 
 void mnuStore_Click(Stage& stage) {
+    Stage::finishRedrawing();
     flashTitle(stage.window);
     stage.game.store();
 }
@@ -89,6 +90,7 @@ void mnuClear_Click(Stage& stage) {
     stage.tools.clueWindows().Cls();
     stage.repaintPuzzle();
     stage.status.ShowClock(0);
+    Stage::finishRedrawing();
     playGameStart();
 }
 

@@ -49,4 +49,9 @@ void Stage::repaintPuzzle() {
     tools.repaintThumbnail();
 }
 
+void Stage::finishRedrawing() {
+    const OpenDialogGuard refusesDrops;
+    platform::letWindowsRedraw();
+}
+
 }  // namespace tessa

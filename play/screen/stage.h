@@ -19,6 +19,8 @@ struct Stage {
 
     // After more than a few cells have changed.
     void repaintPuzzle();
+    // Before a blocking wait that follows the opening or closing of a window.
+    static void finishRedrawing();
 
     MainWindow& window;
     Game game;

@@ -250,5 +250,20 @@ TEST_F(Solving, TheReturnAndTheExitEndTheAnalysisFirst) {
     }
 }
 
+TEST_F(Solving, AnAnalysisStoppedInsideAProbeLeavesNoAssumptionAndNoChanceToRank) {
+    play({"#.", ".#"});
+    std::function<void()> returnOnceProbing = [&] {
+        if (hand->game().puzzle().SilentFlag == 0) return whenEventsRun(returnOnceProbing);
+        hand->runCommand(Item::BackToTitle);
+    };
+    whenEventsRun(returnOnceProbing);
+    answers = {Answer::Cancel};
+    analyse();
+
+    EXPECT_THAT(takeMessages(), ElementsAre(u"メインメニューへ戻ります。"));
+    EXPECT_THAT(board(), ElementsAre("..", ".."));
+    EXPECT_TRUE(gblnHintUsed && enabled(Item::Save));
+}
+
 }  // namespace
 }  // namespace tessa::test
