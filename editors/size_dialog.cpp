@@ -25,8 +25,8 @@ struct Range {
     int usual;
 };
 
-constexpr Range kSides{.least = 10, .most = 100, .step = 5, .digits = 3, .usual = 25};
-constexpr Range kSlots{.least = 1, .most = 30, .step = 1, .digits = 2, .usual = 7};
+constexpr Range kSides{.least = 10, .most = 100, .step = 5, .digits = 3, .usual = kUsualSide};
+constexpr Range kSlots{.least = 1, .most = 30, .step = 1, .digits = 2, .usual = kUsualSlots};
 
 struct FieldDesign {
     const char* label;

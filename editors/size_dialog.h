@@ -7,6 +7,10 @@
 
 namespace tessa {
 
+// What it proposes while there is no puzzle in hand.
+constexpr int kUsualSide = 25;
+constexpr int kUsualSlots = 7;
+
 // It is asked and answers through the size dialog's data in core/dialog_data.h.
 class InputSize : public Dialog {
     Q_OBJECT
