@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "core/dialog_data.h"
 #include "core/messages.h"
+#include "core/questions.h"
 #include "core/music.h"
 #include "core/puzzle_data.h"
 #include "core/theme_data.h"
@@ -345,7 +346,7 @@ void Hand::mnuMouse_Click() {
 
     ReadWorkArea();
     if (!drawingFits({glngNewWidth, glngNewHeight}, {glngWorkWidth, glngWorkHeight})) {
-        ShowWarningBox(u"画面サイズが狭いため、この大きさのパズルを開くことができません。");
+        ShowWarningBox(kScreenTooSmallWarning);
         return;
     }
     glngPuzzleWidth = glngNewWidth;
@@ -376,7 +377,7 @@ bool Hand::Form_QueryUnload() {
     if (mayLeave && !toTitle && confirmExit()) return true;
 
     glngAppState = AppState::BackToTitle;
-    if (mayLeave && toTitle && ShowMessageBox(u"メインメニューへ戻ります。", Ask::OkCancel) == Answer::Ok)
+    if (mayLeave && toTitle && userAgrees(kBackToTitleQuestion))
         ReturnToTitle();
     return false;
 }

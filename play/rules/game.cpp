@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/messages.h"
+#include "core/questions.h"
 #include "core/puzzle_data.h"
 #include "engine/tessa32.h"
 #include "play/rules/clue_marks.h"
@@ -106,14 +107,11 @@ bool Game::mnuSave_Click(int choice) {
 }
 
 bool Game::SaveChangesPrompt() {
-    return offerToSave(u"パズルは変更されています。\r\r変更を保存しますか？");
+    return offerToSave(kSaveChangesQuestion);
 }
 
 bool Game::offerToSave(std::u16string_view question) {
-    if (gblnSolved || !mblnModified) return true;
-
-    const Answer answer = ShowMessageBox(question, Ask::YesNoCancel);
-    return answer == Answer::Yes ? mnuSave_Click() : answer == Answer::No;
+    return gblnSolved || !mblnModified || savedOrDeclined(question, [this] { return mnuSave_Click(); });
 }
 
 void Game::makeArrays(Clues clues) {

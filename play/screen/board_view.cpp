@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <optional>
 
-#include <QDropEvent>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QUrl>
 
 #include "core/app_state.h"
 #include "core/paths.h"
+#include "kit/file_drop.h"
 #include "core/puzzle_data.h"
 #include "engine/tessa32.h"
 #include "kit/image_holder.h"
 #include "platform/desktop.h"
-#include "platform/files.h"
 #include "platform/qt_bridge.h"
 
 namespace tessa {
@@ -33,19 +30,8 @@ int cellIndexAt(int pixel) {
     return pixel < 0 ? -1 : pixel / glngCellSize;
 }
 
-// Takes the drop as a copy if it is one puzzle file or set file, and answers its path.
-std::optional<QString> acceptPuzzleFile(QDropEvent& drop) {
-    drop.ignore();
-    const QList<QUrl> urls = drop.mimeData()->urls();
-    if (gameIsInUse() || urls.size() != 1) return std::nullopt;
-
-    const std::u16string path = platform::fromQt(urls.front().toLocalFile());
-    const bool playable = hasExtension(path, kPuzzleExtension) || hasExtension(path, kSetExtension);
-    if (!playable || !platform::isFile(path)) return std::nullopt;
-
-    drop.setDropAction(Qt::CopyAction);
-    drop.accept();
-    return platform::toQt(path);
+bool canPlayNow(const std::u16string& path) {
+    return !gameIsInUse() && (hasExtension(path, kPuzzleExtension) || hasExtension(path, kSetExtension));
 }
 
 }  // namespace
@@ -125,11 +111,11 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void BoardView::dragEnterEvent(QDragEnterEvent* event) {
-    acceptPuzzleFile(*event);
+    acceptDroppedFile(*event, canPlayNow);
 }
 
 void BoardView::dropEvent(QDropEvent* event) {
-    if (const auto path = acceptPuzzleFile(*event)) emit fileDropped(*path);
+    if (const auto path = acceptDroppedFile(*event, canPlayNow)) emit fileDropped(platform::toQt(*path));
 }
 
 void BoardView::mclsSbPic_Scroll() {
