@@ -1,8 +1,6 @@
 #include "tests/play/play_screen_fixture.h"
 
 #include <QApplication>
-#include <QMimeData>
-#include <QUrl>
 
 #include "core/app_state.h"
 #include "core/puzzle_data.h"
@@ -56,22 +54,6 @@ platform::Point PlayScreenTest::at(int col, int row) {
 void PlayScreenTest::typeAtOnce(Qt::Key key, Qt::KeyboardModifiers held) {
     QKeyEvent press(QEvent::KeyPress, key, held);
     QApplication::sendEvent(hand.get(), &press);
-}
-
-bool PlayScreenTest::drop(const std::vector<std::u16string>& paths) {
-    QList<QUrl> urls;
-    for (const std::u16string& path : paths) urls << QUrl::fromLocalFile(platform::toQt(path));
-    QMimeData files;
-    files.setUrls(urls);
-
-    QDragEnterEvent enter({50, 50}, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, {});
-    QApplication::sendEvent(&picMain(), &enter);
-    if (!enter.isAccepted()) return false;
-
-    QDropEvent dropped({50, 50}, Qt::CopyAction | Qt::MoveAction, &files, Qt::NoButton, {});
-    QApplication::sendEvent(&picMain(), &dropped);
-    platform::runEvents();
-    return dropped.isAccepted() && dropped.dropAction() == Qt::CopyAction;
 }
 
 void PlayScreenTest::paint(const TextPicture& picture) {

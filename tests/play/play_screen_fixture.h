@@ -43,7 +43,7 @@ protected:
     // Without letting events run before or after.
     void typeAtOnce(Qt::Key key, Qt::KeyboardModifiers held = {});
     // Whether the board took the files.
-    bool drop(const std::vector<std::u16string>& paths);
+    bool drop(const std::vector<std::u16string>& paths) { return dropFiles(picMain(), paths); }
 
     // Clicks the black cells of a picture.
     void paint(const TextPicture& picture);

@@ -1,6 +1,9 @@
 #include "tests/support/windows.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
@@ -200,6 +203,22 @@ void drag(QWidget& widget, const std::vector<Point>& path, Qt::MouseButton butto
     pointer.press(path.front(), button);
     for (const Point at : std::span(path).subspan(1)) pointer.move(at);
     pointer.release(path.back(), button);
+}
+
+bool dropFiles(QWidget& widget, const std::vector<std::u16string>& paths) {
+    QList<QUrl> urls;
+    for (const std::u16string& path : paths) urls << QUrl::fromLocalFile(platform::toQt(path));
+    QMimeData files;
+    files.setUrls(urls);
+
+    QDragEnterEvent enter({50, 50}, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(&widget, &enter);
+    if (!enter.isAccepted()) return false;
+
+    QDropEvent dropped({50, 50}, Qt::CopyAction | Qt::MoveAction, &files, Qt::NoButton, {});
+    QApplication::sendEvent(&widget, &dropped);
+    platform::runEvents();
+    return dropped.isAccepted() && dropped.dropAction() == Qt::CopyAction;
 }
 
 void pressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers held) {

@@ -79,6 +79,9 @@ void doubleClick(QWidget& widget, platform::Point at, Qt::MouseButton button = Q
 void drag(QWidget& widget, const std::vector<platform::Point>& path, Qt::MouseButton button = Qt::LeftButton,
           Qt::KeyboardModifiers held = {});
 
+// Drags files onto the widget and lets go. True when it took them as a copy.
+bool dropFiles(QWidget& widget, const std::vector<std::u16string>& paths);
+
 // Keys go to the focus of the widget's window, or to the open menu. A control is given the focus first.
 // pressKey is the whole stroke, with the presses and releases of the shift keys around it.
 void pressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers held = {});
