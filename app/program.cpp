@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/music.h"
 #include "core/settings.h"
+#include "editors/clue_editor.h"
 #include "editors/drawing_editor.h"
 #include "editors/size_dialog.h"
 #include "engine/tessa32.h"
@@ -134,6 +135,7 @@ void Program::loadPlayScreen(const std::u16string& startFile) {
 
 MainWindow* Program::makeMainWindow() {
     switch (glngAppState) {
+        case AppState::ClueEditor: return new PreNum(*this);
         case AppState::DrawingEditor: return new Mouse(*this);
         default: return new Hand(*this);
     }
