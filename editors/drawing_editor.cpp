@@ -2,18 +2,15 @@
 
 #include <array>
 
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-
 #include "core/app_state.h"
-#include "core/messages.h"
+#include "core/questions.h"
 #include "core/music.h"
 #include "core/puzzle_data.h"
 #include "editors/drawing/layout.h"
 #include "editors/drawing/menu_states.h"
 #include "editors/drawing/tool_table.h"
 #include "engine/tessa32.h"
+#include "kit/file_drop.h"
 #include "kit/popup_menu.h"
 #include "kit/window_helpers.h"
 #include "platform/qt_bridge.h"
@@ -156,7 +153,7 @@ void Mouse::Form_Resize() {
 
 void Mouse::mnuGame_Click() {
     if (!files_.ConfirmCloseDrawing()) return;
-    if (ShowMessageBox(u"メインメニューへ戻ります。", Ask::OkCancel) != Answer::Ok) return;
+    if (!userAgrees(kBackToTitleQuestion)) return;
     glngAppState = AppState::BackToTitle;
     Unload();
 }
@@ -242,15 +239,7 @@ void Mouse::dropEvent(QDropEvent* event) {
 }
 
 std::optional<std::u16string> Mouse::Form_OLEDragOver(QDropEvent& drop) const {
-    drop.ignore();
-    const QList<QUrl> urls = drop.mimeData()->urls();
-    if (urls.size() != 1) return std::nullopt;
-
-    const std::u16string path = platform::fromQt(urls.front().toLocalFile());
-    if (!files_.acceptsDropOf(path)) return std::nullopt;
-    drop.setDropAction(Qt::CopyAction);
-    drop.accept();
-    return path;
+    return acceptDroppedFile(drop, [this](const std::u16string& path) { return files_.acceptsDropOf(path); });
 }
 
 }  // namespace tessa

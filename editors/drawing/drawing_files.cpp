@@ -8,6 +8,7 @@
 #include "core/dialog_data.h"
 #include "core/drawing_file.h"
 #include "core/messages.h"
+#include "core/questions.h"
 #include "core/paths.h"
 #include "core/puzzle_data.h"
 #include "core/puzzle_file.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr platform::Ticks kDropDelay = 200;
 constexpr std::array kPictureExtensions{u"bmp", u"rle", u"emf", u"ico", u"cur", u"gif", u"jpg", u"peg"};
-constexpr std::u16string_view kOpenQuestion = u"新しいパズルを開くと、現在編集中のパズルは失われます。";
 
 bool isDrawing(std::u16string_view path) {
     return hasExtension(path, kDrawingExtension);
@@ -50,8 +50,7 @@ std::u16string nameToOffer() {
 bool mayReplacePuzzleBeside(std::u16string_view drawingPath) {
     const std::u16string puzzlePath = withExtension(drawingPath, kPuzzleExtension);
     if (platform::isFile(drawingPath) || !platform::isFile(puzzlePath)) return true;
-    return ShowMessageBox(FileNameOfPath(puzzlePath) + u" は既に存在します。上書きしますか？",
-                          Ask::OkCancel) == Answer::Ok;
+    return userAgrees(FileNameOfPath(puzzlePath) + u" は既に存在します。上書きしますか？");
 }
 
 platform::DeviceContext pictureToImport(std::u16string_view path) {
@@ -65,7 +64,7 @@ DrawingFiles::DrawingFiles(Drawing& drawing, DrawingView& view, EditCommands& ed
     : drawing_(drawing), view_(view), edits_(edits), Timer2(kDropDelay, [this] { Timer2_Timer(); }) {}
 
 void DrawingFiles::mnuLoad_Click() {
-    if (!mayDiscard(kOpenQuestion)) return;
+    if (!mayDiscard(kOpenOverChangesQuestion)) return;
     FileDialogRequest request =
         requestForDrawing(readSetting(setting::kFileMouse, gstrAppFolder + u"*.mo4"), kOpenDialogFlags);
     if (!ShowOpenFileDialog(&view_.window(), request)) return;
@@ -122,18 +121,15 @@ bool DrawingFiles::ConfirmCloseDrawing() {
         ShowWarningBox(u"パズル検証中は終了できません。\r「パズル検証の停止」をしてから終了してください。");
         return false;
     }
-    if (!drawing_.modified()) return true;
-
-    const Answer answer =
-        ShowMessageBox(u"パズルは変更されています。\r\r変更を保存しますか？", Ask::YesNoCancel);
-    if (answer != Answer::Yes) return answer == Answer::No;
-    mnuSave_Click();
-    return !drawing_.modified();
+    return !drawing_.modified() || savedOrDeclined(kSaveChangesQuestion, [this] {
+        mnuSave_Click();
+        return !drawing_.modified();
+    });
 }
 
 bool DrawingFiles::acceptsDropOf(std::u16string_view path) const {
     if (Timer2.running() || glngOpenDialogs > 0 || glngVerifying) return false;
-    return (isDrawing(path) || (isPicture(path) && !gblnColorMode)) && platform::isFile(path);
+    return isDrawing(path) || (isPicture(path) && !gblnColorMode);
 }
 
 void DrawingFiles::Form_OLEDragDrop(std::u16string path) {
@@ -149,7 +145,7 @@ void DrawingFiles::Timer2_Timer() {
     if (!isEnabled(Item::DrawOpen)) return;
 
     const std::u16string path = mstrDroppedPath;
-    if (isDrawing(path) && !mayDiscard(kOpenQuestion)) return;
+    if (isDrawing(path) && !mayDiscard(kOpenOverChangesQuestion)) return;
     if (isPicture(path) &&
         !mayDiscard(
             u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません）")) {
@@ -160,7 +156,7 @@ void DrawingFiles::Timer2_Timer() {
 }
 
 bool DrawingFiles::mayDiscard(std::u16string_view question) const {
-    return !drawing_.modified() || ShowMessageBox(question, Ask::OkCancel) == Answer::Ok;
+    return !drawing_.modified() || userAgrees(question);
 }
 
 bool DrawingFiles::OpenPathByKind(const std::u16string& path) {

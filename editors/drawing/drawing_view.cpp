@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/messages.h"
+#include "core/questions.h"
 #include "core/puzzle_data.h"
 #include "editors/drawing/editor_title.h"
 #include "editors/drawing/layout.h"
@@ -20,7 +21,7 @@ DrawingView::DrawingView(MainWindow& window, ThumbnailOwner& colours, Drawing& d
 bool DrawingView::FitDrawingWindow(platform::Size picture, int cellSize) {
     const std::optional<int> fitting = fittingCellSize(picture, cellSize);
     if (!fitting) {
-        ShowWarningBox(u"画面サイズが狭いため、この大きさのパズルを開くことができません。");
+        ShowWarningBox(kScreenTooSmallWarning);
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/dialog_data.h"
 #include "core/messages.h"
+#include "core/questions.h"
 #include "core/puzzle_data.h"
 #include "editors/comment_dialog.h"
 #include "editors/drawing/layout.h"
@@ -14,7 +15,7 @@ namespace tessa {
 
 void EditCommands::mnuNew_Click() {
     if (gblnColorMode) return resetColours();
-    if (drawing_.modified() && ShowMessageBox(u"新しいパズルを作成します。", Ask::OkCancel) != Answer::Ok)
+    if (drawing_.modified() && !userAgrees(u"新しいパズルを作成します。"))
         return;
 
     drawing_.clear();
@@ -69,8 +70,7 @@ void EditCommands::mnuPMode_Click(bool colourMode) {
 }
 
 void EditCommands::mnuSync_Click() {
-    if (ShowMessageBox(u"通常モードの黒マスの位置を現在の左ボタンの色にします。", Ask::OkCancel) !=
-        Answer::Ok)
+    if (!userAgrees(u"通常モードの黒マスの位置を現在の左ボタンの色にします。"))
         return;
     drawing_.overlay(gintButtonColor[kLeftWell]);
     view_.paintAll();
@@ -108,7 +108,7 @@ void EditCommands::PopPasteAdd() {
 void EditCommands::resetColours() {
     constexpr std::u16string_view kQuestion =
         u"カラーモードを初期の状態にします。\r\n通常モードの図形が左ボタンの色になります。";
-    if (ShowMessageBox(kQuestion, Ask::OkCancel) != Answer::Ok) return;
+    if (!userAgrees(kQuestion)) return;
     drawing_.resetColours(gintButtonColor[kLeftWell]);
     view_.paintAll();
 }

@@ -1,9 +1,6 @@
 #include "tests/editors/drawing_editor_fixture.h"
 
 #include <QCoreApplication>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 
 #include "platform/qt_bridge.h"
 
@@ -65,18 +62,7 @@ void DrawingEditorTest::saveAs(const std::u16string& path) {
 }
 
 bool DrawingEditorTest::drop(const std::vector<std::u16string>& paths) {
-    QList<QUrl> urls;
-    for (const std::u16string& path : paths) urls.append(QUrl::fromLocalFile(platform::toQt(path)));
-    QMimeData data;
-    data.setUrls(urls);
-
-    const QPoint at = platform::toQt(pixelOf({}));
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(editor.get(), &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent release(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(editor.get(), &release);
-    return release.isAccepted();
+    return dropFiles(*editor, paths);
 }
 
 }  // namespace tessa::test
