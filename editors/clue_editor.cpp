@@ -47,7 +47,8 @@ std::optional<char16_t> characterOf(const QKeyEvent& key) {
 }  // namespace
 
 PreNum::PreNum(Shell& shell)
-    : MainWindow(shell, {.firstMenu = Menu::ClueFile, .titleCount = 3}, {.secondButton = SecondButton::Minimise}) {
+    : MainWindow(shell, {.firstMenu = Menu::ClueFile, .titleCount = 3},
+                 {.secondButton = SecondButton::Minimise}) {
     addCommands();
     setShortcuts(kShortcuts);
     setAcceptDrops(true);
@@ -93,8 +94,9 @@ void PreNum::addCommands() {
 
 void PreNum::SetMenuEnabledPreNum() {
     tessa::setEnabled({Item::ClueSave, Item::ClueResize, Item::ClueComments}, view_.ready());
-    tessa::setEnabled({Item::ClueInsertLine, Item::ClueDeleteLine, Item::CluePopupInsertLine, Item::CluePopupDeleteLine},
-               view_.ready() && !sheet_.onLastOfKind());
+    tessa::setEnabled(
+        {Item::ClueInsertLine, Item::ClueDeleteLine, Item::CluePopupInsertLine, Item::CluePopupDeleteLine},
+        view_.ready() && !sheet_.onLastOfKind());
 }
 
 void PreNum::mnuIns_Click() {
@@ -215,10 +217,12 @@ void PreNum::dragEnterEvent(QDragEnterEvent* event) {
     acceptDrop(*event);
 }
 
-// The program that the file comes from waits for this handler, so the question about saving is asked after it.
+// The program that the file comes from waits for this handler, so the question about saving is asked after
+// it.
 void PreNum::dropEvent(QDropEvent* event) {
     if (const auto path = acceptDrop(*event)) {
-        QMetaObject::invokeMethod(this, [this, path] { files_.fileDropped(*path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path] { files_.fileDropped(*path); }, Qt::QueuedConnection);
     }
 }
 

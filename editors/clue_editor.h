@@ -1,5 +1,5 @@
-// The clue-number editor, in which a puzzle is made by typing its clues. No command opens it. The window hands
-// its events and commands to the collaborators in clues/.
+// The clue-number editor, in which a puzzle is made by typing its clues. No command opens it. The window
+// hands its events and commands to the collaborators in clues/.
 #pragma once
 
 #include "core/app_state.h"

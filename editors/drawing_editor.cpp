@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/app_state.h"
-#include "core/questions.h"
 #include "core/music.h"
 #include "core/puzzle_data.h"
+#include "core/questions.h"
 #include "editors/drawing/layout.h"
 #include "editors/drawing/menu_states.h"
 #include "editors/drawing/tool_table.h"

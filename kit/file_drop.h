@@ -9,7 +9,8 @@
 
 namespace tessa {
 
-// Takes the drag or the drop as a copy if it carries one file that exists and is wanted, and answers its path.
+// Takes the drag or the drop as a copy if it carries one file that exists and is wanted, and answers its
+// path.
 std::optional<std::u16string> acceptDroppedFile(QDropEvent& drop,
                                                 const std::function<bool(const std::u16string&)>& wanted);
 

@@ -6,9 +6,9 @@
 #include "core/app_state.h"
 #include "core/dialog_data.h"
 #include "core/messages.h"
-#include "core/questions.h"
 #include "core/music.h"
 #include "core/puzzle_data.h"
+#include "core/questions.h"
 #include "core/theme_data.h"
 #include "engine/tessa32.h"
 #include "kit/popup_menu.h"
@@ -377,8 +377,7 @@ bool Hand::Form_QueryUnload() {
     if (mayLeave && !toTitle && confirmExit()) return true;
 
     glngAppState = AppState::BackToTitle;
-    if (mayLeave && toTitle && userAgrees(kBackToTitleQuestion))
-        ReturnToTitle();
+    if (mayLeave && toTitle && userAgrees(kBackToTitleQuestion)) ReturnToTitle();
     return false;
 }
 

@@ -80,7 +80,8 @@ std::optional<ClueLine> clueLineUnder(Point pixel) {
     const Point onBoard = pixel - kBoardOrigin;
     const Point cell{onBoard.x / glngCellSize, onBoard.y / glngCellSize};
     if (clueAreaOf(LineKind::Row).contains(cell)) return ClueLine{LineKind::Row, cell.y - glngColClueSlots};
-    if (clueAreaOf(LineKind::Column).contains(cell)) return ClueLine{LineKind::Column, cell.x - glngRowClueSlots};
+    if (clueAreaOf(LineKind::Column).contains(cell))
+        return ClueLine{LineKind::Column, cell.x - glngRowClueSlots};
     return std::nullopt;
 }
 

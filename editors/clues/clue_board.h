@@ -1,5 +1,5 @@
-// The clue-number editor's board, which is the clue areas around an empty grid: its size, where its lines lie,
-// and its picture.
+// The clue-number editor's board, which is the clue areas around an empty grid: its size, where its lines
+// lie, and its picture.
 #pragma once
 
 #include <optional>

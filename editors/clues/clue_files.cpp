@@ -48,8 +48,10 @@ bool sumsAgreeOrUserInsists() {
     const int surplus = gintRowClues.total() - gintColClues.total();
     if (surplus == 0) return true;
 
-    const std::u16string detail = (surplus > 0 ? u"（横が " : u"（縦が ") + decimal(std::abs(surplus)) + u"ほど多いです）";
-    return ShowMessageBox(u"パズルに矛盾がありますが、書き込みを行いますか？\r\n" + detail, Ask::YesNo) == Answer::Yes;
+    const std::u16string detail =
+        (surplus > 0 ? u"（横が " : u"（縦が ") + decimal(std::abs(surplus)) + u"ほど多いです）";
+    return ShowMessageBox(u"パズルに矛盾がありますが、書き込みを行いますか？\r\n" + detail, Ask::YesNo) ==
+           Answer::Yes;
 }
 
 }  // namespace

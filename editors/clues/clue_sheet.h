@@ -41,8 +41,8 @@ public:
 
     enum class Step { Forward, Back };
 
-    // Stores the text as the current line's clues and takes the step; an empty text only takes the step. False,
-    // and nothing has changed, when the text is wrong.
+    // Stores the text as the current line's clues and takes the step; an empty text only takes the step.
+    // False, and nothing has changed, when the text is wrong.
     bool commit(std::u16string_view text, Step step);
     void emptyLine() { store(mlngLine, {}); }
 

@@ -105,8 +105,8 @@ bool ClueView::fitBoard(Clues clues, int entryMargin) {
     gblnSolved = false;
     SetBitmap(glngCellSize);
     Set_hDCVB(&imageHolder().numberSheet(glngCellSize));
-    InitTable(glngPuzzleWidth, glngPuzzleHeight, glngRowClueSlots, glngColClueSlots, glngCellSize, nullptr, kSet,
-              nullptr);
+    InitTable(glngPuzzleWidth, glngPuzzleHeight, glngRowClueSlots, glngColClueSlots, glngCellSize, nullptr,
+              kSet, nullptr);
     PlaceInWorkArea(window_, readPlace(setting::kPreNumPlace, centreOfWorkArea(size)), size);
 
     const int room = size.width - glngRowClueSlots * glngCellSize - entryMargin;

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/messages.h"
-#include "core/questions.h"
 #include "core/puzzle_data.h"
+#include "core/questions.h"
 #include "editors/drawing/editor_title.h"
 #include "editors/drawing/layout.h"
 #include "editors/drawing/older_modes.h"

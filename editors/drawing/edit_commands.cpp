@@ -3,8 +3,8 @@
 #include "core/app_state.h"
 #include "core/dialog_data.h"
 #include "core/messages.h"
-#include "core/questions.h"
 #include "core/puzzle_data.h"
+#include "core/questions.h"
 #include "editors/comment_dialog.h"
 #include "editors/drawing/layout.h"
 #include "editors/drawing/reports.h"
@@ -15,8 +15,7 @@ namespace tessa {
 
 void EditCommands::mnuNew_Click() {
     if (gblnColorMode) return resetColours();
-    if (drawing_.modified() && !userAgrees(u"新しいパズルを作成します。"))
-        return;
+    if (drawing_.modified() && !userAgrees(u"新しいパズルを作成します。")) return;
 
     drawing_.clear();
     setInfoInHand({});
@@ -70,8 +69,7 @@ void EditCommands::mnuPMode_Click(bool colourMode) {
 }
 
 void EditCommands::mnuSync_Click() {
-    if (!userAgrees(u"通常モードの黒マスの位置を現在の左ボタンの色にします。"))
-        return;
+    if (!userAgrees(u"通常モードの黒マスの位置を現在の左ボタンの色にします。")) return;
     drawing_.overlay(gintButtonColor[kLeftWell]);
     view_.paintAll();
 }

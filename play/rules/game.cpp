@@ -4,8 +4,8 @@
 
 #include "core/app_state.h"
 #include "core/messages.h"
-#include "core/questions.h"
 #include "core/puzzle_data.h"
+#include "core/questions.h"
 #include "engine/tessa32.h"
 #include "play/rules/clue_marks.h"
 #include "play/rules/display_cells.h"

@@ -8,9 +8,9 @@
 
 #include "core/app_state.h"
 #include "core/paths.h"
-#include "kit/file_drop.h"
 #include "core/puzzle_data.h"
 #include "engine/tessa32.h"
+#include "kit/file_drop.h"
 #include "kit/image_holder.h"
 #include "platform/desktop.h"
 #include "platform/qt_bridge.h"

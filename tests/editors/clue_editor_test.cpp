@@ -89,7 +89,9 @@ protected:
         return !takeMessages().empty();
     }
 
-    static Point inCell(int x, int y) { return kBoardOrigin + Point{x * glngCellSize + 1, y * glngCellSize + 1}; }
+    static Point inCell(int x, int y) {
+        return kBoardOrigin + Point{x * glngCellSize + 1, y * glngCellSize + 1};
+    }
     QLineEdit& box() const { return control<QLineEdit>(*editor, "Text1"); }
     std::u16string line() const { return editor->title().substr(0, editor->title().find(u'番')); }
 
@@ -136,10 +138,11 @@ TEST_F(ClueEditor, EnterAndMinusGoRoundAllLinesWithTheirSounds) {
         std::string sound;
     };
     const Step steps[] = {
-        {u"\n", u"横2", ""},         {u"-", u"横1", ""},          {u"-", u"縦10", "STORE"},
-        {u"1\n", u"横1", "STORE"},   {u"1\n", u"横2", "YOKO"},    {u"2-", u"横1", "STORE"},
-        {u"x", u"横1", "KEIKOKU"},   {u"\n\n\n\n\n", u"縦1", "STORE"}, {u"5\n", u"縦2", "TATE"},
-        {u"-0-", u"横5", "STORE"},
+        {u"\n", u"横2", ""},       {u"-", u"横1", ""},
+        {u"-", u"縦10", "STORE"},  {u"1\n", u"横1", "STORE"},
+        {u"1\n", u"横2", "YOKO"},  {u"2-", u"横1", "STORE"},
+        {u"x", u"横1", "KEIKOKU"}, {u"\n\n\n\n\n", u"縦1", "STORE"},
+        {u"5\n", u"縦2", "TATE"},  {u"-0-", u"横5", "STORE"},
     };
     gblnSound = true;
     for (const Step& step : steps) {
@@ -217,7 +220,8 @@ TEST_F(ClueEditor, ANewSizeKeepsWhatStillHasAPlaceAndPadsThePictureWithWhite) {
     EXPECT_TRUE(modified());
 
     const PuzzleFile saved = saveAs(u"b.tq4");
-    EXPECT_THAT(takeMessages(), ElementsAre(u"パズルに矛盾がありますが、書き込みを行いますか？\r\n（縦が 1ほど多いです）"));
+    EXPECT_THAT(takeMessages(),
+                ElementsAre(u"パズルに矛盾がありますが、書き込みを行いますか？\r\n（縦が 1ほど多いです）"));
     EXPECT_EQ(saved.clues, cluesInHand());
     EXPECT_EQ(saved.picture, opened.picture.resized(15, 10));
     EXPECT_EQ(saved.info.hint, u"hint");

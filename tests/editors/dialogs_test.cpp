@@ -48,7 +48,7 @@ TEST_F(SizeDialog, ATypedNumberIsBroughtIntoRangeWhenItsBoxIsLeft) {
         bool okMeanwhile;
         std::u16string shown;
     };
-    const Case cases[] = {{"txtX", u"23", true, u"25"},   {"txtX", u"7", false, u"10"},
+    const Case cases[] = {{"txtX", u"23", true, u"25"},    {"txtX", u"7", false, u"10"},
                           {"txtY", u"101", false, u"100"}, {"txtY", u"", false, u"10"},
                           {"txtH", u"4", true, u"4"},      {"txtH", u"45", false, u"30"},
                           {"txtV", u"0", false, u"1"}};
@@ -131,11 +131,13 @@ TEST_F(CommentDialog, EnterWalksTheFieldsAndStoresOnceBothCommentsAreGiven) {
         for (const auto* text : {u"first", u"", u"someone", u""}) enter(text);
         EXPECT_FALSE(okEnabled(dialog));
 
-        for (const auto* text : {u"a hint", u"123456789012345678901234567890X", u"abcdefghijklmnopqrst"}) enter(text);
+        for (const auto* text : {u"a hint", u"123456789012345678901234567890X", u"abcdefghijklmnopqrst"})
+            enter(text);
         pressKey(dialog, Qt::Key_Down);
         enter(u"");
     });
-    EXPECT_EQ(infoInHand(), (PuzzleInfo{u"a hint", u"123456789012345678901234567890", u"abcdefghijklmnop", u"", 1}));
+    EXPECT_EQ(infoInHand(),
+              (PuzzleInfo{u"a hint", u"123456789012345678901234567890", u"abcdefghijklmnop", u"", 1}));
     EXPECT_EQ(readSetting(setting::kStarMaker), u"abcdefghijklmnop");
 }
 
@@ -177,8 +179,9 @@ void inPrizeDialog(std::function<void(fKensho&)> action) {
 using PrizeDialog = WindowTest;
 
 TEST_F(PrizeDialog, ADateIsStoredAsItsDayAndAnythingElseAsNone) {
-    const std::pair<std::u16string, double> cases[] = {
-        {u"2024/2/3", 45325}, {u"2024/02/30", 0}, {u"24-2-3", 45325}, {u"soon", 0}, {u"２０２４年2月3日", 45325}, {u"", 0}};
+    const std::pair<std::u16string, double> cases[] = {{u"2024/2/3", 45325},         {u"2024/02/30", 0},
+                                                       {u"24-2-3", 45325},           {u"soon", 0},
+                                                       {u"２０２４年2月3日", 45325}, {u"", 0}};
     for (const auto& each : cases) {
         inPrizeDialog([&](fKensho& dialog) {
             EXPECT_EQ(textIn(dialog, "txtDate"), gdatPrizeDate == 0 ? u"" : u"2024/02/03");
@@ -230,7 +233,8 @@ TEST_F(ImportPreview, OkDrawsWhatTheChosenChannelAndThresholdShow) {
         EXPECT_EQ(control<QLabel>(dialog, "lblVal").text(), " 80");
         EXPECT_EQ(fourSamplesOf(dialog, "picPre"), "....");
 
-        for (const auto& [option, shown] : {std::pair{"optColor3", "##.."}, {"optColor2", "#.#."}, {"optColor1", ".##."}}) {
+        for (const auto& [option, shown] :
+             {std::pair{"optColor3", "##.."}, {"optColor2", "#.#."}, {"optColor1", ".##."}}) {
             click(dialog, option);
             EXPECT_EQ(fourSamplesOf(dialog, "picPre"), shown);
         }

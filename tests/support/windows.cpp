@@ -1,12 +1,12 @@
 #include "tests/support/windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QUrl>
-#include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include "core/app_state.h"
