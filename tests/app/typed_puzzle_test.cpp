@@ -61,8 +61,8 @@ TEST_F(TypedPuzzle, IsSavedInTheClueEditorAndSolvedOnThePlayScreen) {
     answerFileDialog(path);
     chooseItem(editor, Item::ClueSave);
     chooseItem(editor, Item::ClueBackToTitle);
-    EXPECT_THAT(takeMessages(),
-                testing::ElementsAre(u"横2番目に挿入します。", u"縦1番目を削除します。", u"メインメニューへ戻ります。"));
+    EXPECT_THAT(takeMessages(), testing::ElementsAre(u"横2番目に挿入します。", u"縦1番目を削除します。",
+                                                     u"メインメニューへ戻ります。"));
 
     auto& hand = shownWindow<Hand>();
     answerFileDialog(path);
