@@ -41,8 +41,10 @@ TEST_F(Verifying, ReportsOverTheSolvedBoardAndThenGivesTheDrawingBack) {
 }
 
 TEST_F(Verifying, TellsAmbiguousPicturesFromThoseThatNeedTheSearch) {
-    const BoardText needsSearch{"##..", "..##"};
+    const BoardText needsSearch{".#.#.", ".#...", "...##", "..#.#"};
     EXPECT_EQ(verdictOn({"#.", ".#"}), u"パズルとして成立しませんでした。");
+    EXPECT_NE(verdictOn(needsSearch).find(u"背理法による決定数: 1\r"), std::u16string::npos);
+
     chooseItem(*editor, Item::DrawUseSearch);
     EXPECT_FALSE(readSetting(setting::kMouseHairi));
     EXPECT_EQ(verdictOn(needsSearch), u"背理法なしで解くことはできませんでした。");
@@ -59,15 +61,15 @@ TEST_F(Verifying, ALineOfFortyRunsVerifiesAndSaves) {
 TEST_F(Verifying, NothingTouchesTheDrawingUntilAStoppedRunHasEnded) {
     // Noise keeps the search busy for far longer than the one frame after which events run.
     std::minstd_rand chance;
-    DrawingFile noise = drawingOf({}, {60, 50});
-    forEachCellOf({0, 0, 60, 50}, [&](platform::Point at) {
-        if (chance() % 3 == 0) noise.drawing.at(at.x, at.y) = Cell::Black;
+    DrawingFile noise = drawingOf({}, {100, 80});
+    forEachCellOf({0, 0, 100, 80}, [&](platform::Point at) {
+        if (chance() % 100 < 58) noise.drawing.at(at.x, at.y) = Cell::Black;
     });
     const std::u16string path = writeDrawing(u"noise.mo4", noise);
     open(path);
     chooseTool(DrawTool::Box);
     dragCells({0, 0}, {5, 5});
-    const BoardText before = shown(60, 50);
+    const BoardText before = shown(10, 10);
 
     platform::steering::reset();
     platform::steering::recordOutput();
@@ -95,9 +97,9 @@ TEST_F(Verifying, NothingTouchesTheDrawingUntilAStoppedRunHasEnded) {
         ElementsAre(u"パズル検証中は終了できません。\r「パズル検証の停止」をしてから終了してください。"));
     EXPECT_THAT(shell.closed, IsEmpty());
     EXPECT_FALSE(platform::isFile(appFolder.path(u"noise.tq4")));
-    EXPECT_EQ(shown(60, 50), before);
+    EXPECT_EQ(shown(10, 10), before);
     pressCtrl(Qt::Key_Z);
-    EXPECT_NE(shown(60, 50), before);
+    EXPECT_NE(shown(10, 10), before);
 }
 
 }  // namespace
