@@ -274,6 +274,7 @@ void Hand::StartPuzzle(const PuzzleFile& file) {
 
     stage_.game.begin(file);
     Set_hDC(&stage_.board.dc());
+    show();  // the command line's puzzle can start before the window is up, and its tool windows need it
     stage_.LayoutWindow(kDefaultCellSize);
     stage_.status.ShowClock(0);
 
