@@ -52,11 +52,46 @@ bool bitmapIsWhole(QByteArrayView data, QSize size) {
     return numberAt<quint32>(data, kPixelsOffset) + pixelBytes <= data.size();
 }
 
+// The end marker must follow the picture's own scan: a camera puts a whole small picture in a segment before it.
+bool jpegIsWhole(QByteArrayView data) {
+    constexpr int kStartOfScan = 0xDA, kPadding = 0xFF, kMarkerSize = 2;
+
+    for (qsizetype at = kMarkerSize; (at = data.indexOf('\xFF', at)) >= 0;) {
+        const qint64 marker = numberAt<quint8>(data, at + 1);
+        if (marker == kStartOfScan) return data.indexOf("\xFF\xD9", at) >= 0;
+        const qint64 length = numberAt<quint8>(data, at + 2) << 8 | numberAt<quint8>(data, at + 3);
+        at += marker == kPadding ? 1 : kMarkerSize + length;
+    }
+    return false;
+}
+
+qsizetype gifPaletteBytes(qint64 flags) {
+    constexpr int kHasPalette = 0x80, kSizeBits = 0x07, kSmallestPalette = 2 * 3;
+    return (flags & kHasPalette) != 0 ? kSmallestPalette << (flags & kSizeBits) : 0;
+}
+
+// Each block begins with its length, and an empty one ends them.
+qsizetype afterGifBlocks(QByteArrayView data, qsizetype at) {
+    while (const qint64 length = numberAt<quint8>(data, at++)) at += length;
+    return at;
+}
+
+// Only the first frame is shown, so only that has to be there.
+bool gifIsWhole(QByteArrayView data) {
+    constexpr int kScreenFlags = 10, kHeaderSize = 13, kExtensionSize = 2, kFrameFlags = 9, kFrameSize = 11;
+    constexpr char kExtension = '!';
+
+    qsizetype at = kHeaderSize + gifPaletteBytes(numberAt<quint8>(data, kScreenFlags));
+    while (numberAt<quint8>(data, at) == kExtension) at = afterGifBlocks(data, at + kExtensionSize);
+    at += kFrameSize + gifPaletteBytes(numberAt<quint8>(data, at + kFrameFlags));
+    return afterGifBlocks(data, at) <= data.size();
+}
+
 // Qt makes up the rest of a file that was cut short, and reads more formats than the program takes.
 bool isWholeAndKnown(const QByteArray& data, const QByteArray& format, QSize size) {
     if (format == "bmp") return bitmapIsWhole(data, size);
-    if (format == "jpeg") return data.lastIndexOf("\xFF\xD9") > data.indexOf("\xFF\xDA");
-    if (format == "gif") return data.contains(QByteArrayView("\0;", 2));
+    if (format == "jpeg") return jpegIsWhole(data);
+    if (format == "gif") return gifIsWhole(data);
     // The reader of icons and cursors does not tell its name.
     return data.startsWith(QByteArrayView("\0\0\1\0", 4)) || data.startsWith(QByteArrayView("\0\0\2\0", 4));
 }

@@ -85,6 +85,16 @@ TEST(Pictures, EveryKindIsToldByItsContent) {
     }
 }
 
+TEST(Pictures, ACutFileIsNotSavedByAnEndMarkerEarlierInIt) {
+    const TempFolder folder;
+    const std::string jpegWithThumbnail = encoded(halves(), "jpeg").insert(2, hex("ffe1 0006 ffda ffd9"));
+    const std::string gifWithComment = gifFile().insert(19, hex("21fe 02003b 00"));
+    for (const std::string& content : {jpegWithThumbnail, gifWithComment}) {
+        EXPECT_TRUE(tryLoadPicture(folder.write(u"whole", content)));
+        EXPECT_FALSE(tryLoadPicture(folder.write(u"cut", content.substr(0, content.size() - 3))));
+    }
+}
+
 TEST(Pictures, WhatIsNoPictureOrAbsurdlyLargeIsAnError) {
     const TempFolder folder;
     for (const std::string& content :
