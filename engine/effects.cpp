@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "engine/tessa32.h"
 #include "engine/tiles.h"
 #include "platform/clock.h"
-#include "platform/random.h"
 
 using namespace engine;
 using platform::Point;
@@ -78,11 +78,14 @@ void rotateDown(int col) {
 }
 
 void showInRandomOrder(Look look) {
-    std::vector<int> waiting(static_cast<std::size_t>(puzzle.width) * puzzle.height);
-    std::iota(waiting.begin(), waiting.end(), 0);
-    for (; !waiting.empty(); waiting.pop_back()) {
-        std::swap(waiting[platform::randomBelow(static_cast<int>(waiting.size()))], waiting.back());
-        show(waiting.back() % puzzle.width, waiting.back() / puzzle.width, look);
+    // The library's own and never seeded, so every run of the program goes through the same orders.
+    static std::minstd_rand chance;
+
+    std::vector<int> order(static_cast<std::size_t>(puzzle.width) * puzzle.height);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::shuffle(order, chance);
+    for (const int cell : order) {
+        show(cell % puzzle.width, cell / puzzle.width, look);
         platform::sleep(1);
     }
 }

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "platform/clock.h"
+#include "platform/random.h"
 #include "tests/engine/painted_board.h"
 
 namespace tessa {
@@ -102,6 +103,15 @@ TEST_F(Effects, EachShowsItsMotionAtItsPace) {
         for (const auto& [moment, expected] : frames) EXPECT_EQ(film[moment], expected) << "at " << moment;
     }
     EXPECT_EQ(durationOf([] { cRevRev(0); }), 0);
+}
+
+TEST_F(Effects, TheRandomOrderIsScatteredAndLeavesTheProgramsNumbersAlone) {
+    lendPainted({std::string(20, '#')});
+    platform::steering::queueRandomFractions({0.25F});
+    const std::string halfWiped = filmOf(cRand)[9][0];
+    EXPECT_EQ(std::ranges::count(halfWiped, '.'), 10);
+    EXPECT_EQ(halfWiped.find(std::string(10, '.')), halfWiped.npos) << halfWiped;
+    EXPECT_EQ(platform::randomFraction(), 0.25F);
 }
 
 TEST_F(Effects, TheRandomOrderReachesEveryCellOfAHugeBoard) {
