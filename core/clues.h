@@ -44,6 +44,13 @@ struct Clues {
     friend bool operator==(const Clues&, const Clues&) = default;
 };
 
+// The narrowest puzzles get a wider clue area than their rows need.
+constexpr int leastRowSlots(int width) {
+    constexpr int kNarrowWidth = 10;
+    constexpr int kNarrowRowSlots = 5;
+    return width == kNarrowWidth ? kNarrowRowSlots : 1;
+}
+
 // The lengths of the black runs of one row or column, from the left or the top.
 std::vector<Clue> runsOf(const Grid<Cell>& cells, LineKind kind, int line);
 

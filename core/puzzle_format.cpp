@@ -17,11 +17,8 @@ constexpr std::uint32_t kMagic = 0x5172'4289;
 constexpr int kLongestClue = 255;
 constexpr Clue kFirstDroppedClue = 1025;
 
-// With more slots than this, the total of the clues might not be a number that we can hold.
+// With more slots than this, the total of the clues could overflow.
 constexpr std::int64_t kMostClueSlots = std::numeric_limits<int>::max() / kLongestClue;
-
-constexpr int kNarrowWidth = 10;
-constexpr int kLeastNarrowRowSlots = 5;
 
 struct Shape {
     int width;
@@ -150,9 +147,10 @@ PuzzleFile decodePuzzle(ByteView bytes) {
 
 void prepareForPlay(PuzzleFile& puzzle) {
     puzzle.info.author = trimmedLeft(puzzle.info.author);
-    if (puzzle.width() != kNarrowWidth || puzzle.clues.rows.slotCount() >= kLeastNarrowRowSlots) return;
-    puzzle.clues.rows = puzzle.clues.rows.reshaped(puzzle.height(), kLeastNarrowRowSlots);
-    puzzle.rowMarks = {kLeastNarrowRowSlots, puzzle.height()};
+    const int slotsWanted = leastRowSlots(puzzle.width());
+    if (puzzle.clues.rows.slotCount() >= slotsWanted) return;
+    puzzle.clues.rows = puzzle.clues.rows.reshaped(puzzle.height(), slotsWanted);
+    puzzle.rowMarks = {slotsWanted, puzzle.height()};
 }
 
 PuzzleSummary summarisePuzzle(ByteView bytes) {

@@ -1,12 +1,15 @@
 #include "engine/number_tiles.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string_view>
+
+#include "platform/colour_distance.h"
 
 namespace engine {
 namespace {
 
+using platform::cityBlockDistance;
 using platform::Colour;
 using platform::DeviceContext;
 using platform::Point;
@@ -30,19 +33,13 @@ Point tileOrigin(int pitch, NumberTile number) {
             (number.value % 10 + (number.highlighted ? 10 : 0)) * pitch};
 }
 
-int contrast(Colour a, Colour b) {
-    using platform::blueOf, platform::greenOf, platform::redOf;
-    return std::abs(redOf(a) - redOf(b)) + std::abs(greenOf(a) - greenOf(b)) +
-           std::abs(blueOf(a) - blueOf(b));
-}
-
 // The colour that stands out most from the ground of a tile.
 Colour inkOf(const DeviceContext& sheet, Rect tile, Colour ground) {
     Colour ink = ground;
     for (int y = tile.y; y < tile.bottom(); ++y) {
         for (int x = tile.x; x < tile.right(); ++x) {
             const Colour colour = sheet.pixel({x, y});
-            if (contrast(colour, ground) > contrast(ink, ground)) ink = colour;
+            if (cityBlockDistance(colour, ground) > cityBlockDistance(ink, ground)) ink = colour;
         }
     }
     return ink;

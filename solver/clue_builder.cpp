@@ -3,10 +3,6 @@
 namespace tessa {
 namespace {
 
-// The narrowest puzzles get a wider clue area than their rows need.
-constexpr int kNarrowWidth = 10;
-constexpr int kNarrowRowSlots = 5;
-
 ClueTable cluesOfLines(const Grid<Cell>& picture, LineKind kind, int leastSlots) {
     std::vector<std::vector<Clue>> lines;
     const int count = kind == LineKind::Row ? picture.height() : picture.width();
@@ -18,7 +14,7 @@ ClueTable cluesOfLines(const Grid<Cell>& picture, LineKind kind, int leastSlots)
 
 Clues BuildCluesFromDrawing(const Grid<Cell>& drawing, int width, int height) {
     const Grid<Cell> picture = drawing.resized(width, height);
-    return {cluesOfLines(picture, LineKind::Row, width == kNarrowWidth ? kNarrowRowSlots : 1),
+    return {cluesOfLines(picture, LineKind::Row, leastRowSlots(width)),
             cluesOfLines(picture, LineKind::Column, 1)};
 }
 

@@ -12,8 +12,7 @@ void clearFlags(PuzzleArrays& puzzle) {
     puzzle.ContradictionFlag = 0;
 }
 
-// One puzzle, known by its width, its number of black cells and one clue, is given a white cell to start
-// from.
+// One puzzle, known by its width, its number of black cells and one clue, starts with a white cell given.
 void giveHeadStart(const PuzzleArrays& puzzle) {
     constexpr int kWidth = 45;
     constexpr int kBlackCells = 783;

@@ -53,8 +53,7 @@ int lowestAfterEarlierRuns(View view, int reach) {
     return next;
 }
 
-// The lowest clue that is left when every clue that, laid from a black cell, falls short of the cell is
-// spent.
+// The lowest clue that is left: one that is laid from a black cell and falls short of the cell is spent.
 int lowestThatReaches(View view) {
     const auto& [frame, cell] = view;
     const Line& line = frame.line;

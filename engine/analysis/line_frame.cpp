@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-// Only a damaged file holds one. No line satisfies it, and the walks that step by a clue would never end.
+// No line satisfies one, and the walks that step by a clue would never end.
 bool hasNegativeClue(const Line& line) {
     for (int k = 0; k <= line.lastClue(); ++k) {
         if (line.clue(k) < 0) return true;

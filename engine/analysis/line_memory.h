@@ -15,8 +15,7 @@ using TechniqueSet = std::bitset<static_cast<std::size_t>(Technique::ClosedBlock
 
 class LineMemory {
 public:
-    // The program writes the board and the clues without telling the engine, so they are compared with
-    // copies.
+    // The program writes the board and the clues unannounced, so both are compared with copies.
     void catchUp();
     // The same for one line. Returns whether it has changed.
     bool catchUp(Axis axis, int index);

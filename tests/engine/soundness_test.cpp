@@ -112,7 +112,7 @@ TEST(Soundness, CluesThatNoLineCanHoldAreAContradiction) {
     }
 }
 
-// The clues are whatever a damaged file can hold, and the cells whatever a player can paint.
+// The clues are whatever a caller can lend, and the cells whatever a player can paint.
 TEST(Soundness, AnyCellsWithAnyCluesComeToAnEndAndAreNeverDoneWrongly) {
     constexpr Clue kClues[] = {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 5, 8, 0, 0, -1, 40, 32767};
     std::minstd_rand random;

@@ -6,8 +6,7 @@
 namespace engine {
 namespace {
 
-// A black third cell is a first clue of 1 or the start of the second clue. Either way the cell before is
-// white.
+// A black third cell is a first clue of 1 or the start of the second clue. Either way the second is white.
 void separateLeadingOne(const LineFrame& frame) {
     const Line& line = frame.line;
     const int k = frame.firstRemaining();
