@@ -64,7 +64,6 @@ Program::~Program() {
 
 bool Program::Main(std::u16string appFolder, std::u16string_view commandLine) {
     gstrAppFolder = std::move(appFolder);
-    gblnViaMain = true;
 
     const auto startFile = pathOnCommandLine(commandLine);
     if (!startFile) {

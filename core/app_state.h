@@ -16,7 +16,6 @@ enum class AppState { Normal = 0, BackToTitle = 1, ClueEditor = 2, DrawingEditor
 inline AppState glngAppState = AppState::Normal;
 inline bool gblnQuitOnClose = false;  // closing the play screen exits, and does not return to the title
 inline bool gblnExiting = false;      // the exit was confirmed
-inline bool gblnViaMain = false;
 inline bool gblnSplash = false;       // Help is up as the splash window
 inline std::u16string gstrStartFile;  // from the command line, until the play screen takes it
 inline std::u16string gstrAppFolder;  // ends in "/"
@@ -31,7 +30,6 @@ inline bool gblnClueWinsOpen = false;
 inline bool gblnMiniOpen = false;
 inline bool gblnDrawToolsOpen = false;
 inline bool gblnPlayToolbarOpen = false;
-inline bool gblnResetToolPositions = false;  // they are being sent back to their default places
 
 // Dialogs, menus and file dialogs. Tool windows ignore input while there is one.
 inline int glngOpenDialogs = 0;
@@ -54,12 +52,9 @@ void ReadWorkArea();
 
 constexpr int kDefaultCellSize = 20;
 constexpr int glngFrameHeight = 54;   // what a main window needs beyond the height of its board
-constexpr int glngBoardOffsetY = 40;  // from the top of a main window to its board
 
 inline int glngCellSize = 0;
 inline int glngMiniCell = 0;     // the thumbnail's cell size
-inline int glngWindowWidth = 0;  // of the main window, as its layout computed it
-inline int glngWindowHeight = 0;
 
 // The grid cell under the pointer on the play screen; -1 is none.
 inline int gintCursorCol = 0;

@@ -132,7 +132,6 @@ struct MenuItem {
 inline std::array<MenuItem, kMenuCount * kPositionsPerMenu> gudtMenu;
 
 inline Menu glngMenuOpen = Menu::None;  // the open menu, or the one whose title is under the pointer
-inline int glngMenuCount = 0;           // the rows of the open menu
 inline bool gblnMenuOpen = false;
 inline bool gblnMenuByKey = false;  // an arrow key changed the menu, so the bar ignores one pointer move
 inline bool gblnAltInMenu = false;  // Alt went down inside a menu, so its release opens none

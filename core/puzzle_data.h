@@ -6,7 +6,6 @@
 
 #include "core/clues.h"
 #include "core/puzzle_info.h"
-#include "core/text_record.h"
 
 namespace tessa {
 
@@ -27,7 +26,6 @@ inline std::u16string gstrAuthor;
 inline std::u16string gstrPrizeWord;
 inline int glngLevel = 0;
 inline double gdatPrizeDate = 0;
-inline PuzzleText gudtPuzzleText;  // as last read or written
 
 PuzzleInfo infoInHand();
 void setInfoInHand(const PuzzleInfo& info);

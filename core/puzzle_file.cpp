@@ -39,7 +39,6 @@ void addProgress(PuzzleFile& puzzle, const SavedGame& game) {
 
 bool write(std::u16string_view path, const PuzzleFile& puzzle) {
     if (!hasExtension(path, kPuzzleExtension)) return false;
-    gudtPuzzleText = packTexts(puzzle.info, puzzle.ranking);
     return writeFileOrReport(path, encodePuzzle(puzzle));
 }
 
@@ -61,7 +60,6 @@ void takeIntoHand(const PuzzleFile& puzzle) {
     setCluesInHand(puzzle.clues);
     setInfoInHand(puzzle.info);
     setRankingInHand(puzzle.ranking);
-    gudtPuzzleText = packTexts(puzzle.info, puzzle.ranking);
     gintSolvedBy = puzzle.solvedBy;
     gblnHintUsed = puzzle.hintUsed();
     gblnColorMode = puzzle.inColour();

@@ -67,7 +67,6 @@ fMenu::fMenu(Menu menu, QWidget& owner, const CommandTable& commands, MenuBar* b
     setCursor(Qt::ArrowCursor);
 
     glngMenuOpen = menu;
-    glngMenuCount = static_cast<int>(rows_.size());
     gblnMenuOpen = true;
     gblnAltInMenu = false;
     if (const MainWindow* main = MainWindow::current()) pstrStatus = main->statusText();

@@ -21,7 +21,6 @@ public:
     // that it was resized, so call this or Cls() after resizing one and before the borrower draws.
     DeviceContext& dc();
 
-    Colour backColour() const { return backColour_; }
     void setBackColour(Colour colour) { backColour_ = colour; }
 
     // Fills the picture with the back colour.

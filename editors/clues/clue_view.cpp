@@ -61,8 +61,6 @@ bool ClueView::SetUpClueBoard(Clues clues) {
 
 void ClueView::RefitClueBoard() {
     if (!fitBoard(cluesInHand(), kRefittedEntryMargin)) return;
-    glngWindowWidth = window_.width();
-    glngWindowHeight = window_.height();
 }
 
 void ClueView::Form_Paint() {

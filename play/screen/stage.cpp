@@ -21,8 +21,6 @@ void Stage::LayoutWindow(int cellSize) {
     const WindowLayout layout =
         layoutFor(displaySize(game.puzzle().clues), cellSize, {StatusBar::barHeight(), kScrollBarThickness},
                   {glngWorkWidth, glngWorkHeight});
-    glngWindowWidth = layout.window.width;
-    glngWindowHeight = layout.window.height;
     board.setScrollRanges(layout.overflow);
     board.highlights().forgetPointer();
     PlaceInWorkArea(window, platform::fromQt(window.pos()), layout.window);

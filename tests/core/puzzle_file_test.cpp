@@ -51,7 +51,6 @@ TEST_F(PuzzleInHand, OnlyTakingAPuzzleChangesTheSharedData) {
     takeIntoHand(other);
     EXPECT_EQ(cluesInHand(), other.clues);
     EXPECT_EQ(infoInHand(), other.info);
-    EXPECT_EQ(gudtPuzzleText.Comment[0], "eTM");
     EXPECT_EQ(gintSolvedBy, 0);
     EXPECT_FALSE(RankingHasEntries());
     EXPECT_TRUE(gblnHintUsed && gblnColorMode);
@@ -99,7 +98,6 @@ TEST_F(PuzzleInHand, AnEditorSavesAnUnplayedPuzzleCutToItsSize) {
     ASSERT_TRUE(WritePuzzleFile(path, BlankPuzzle{drawing, colours}));
 
     EXPECT_EQ(loadPuzzleFile(path), test::puzzleOf({"#.#", "##."}, opened.info));
-    EXPECT_THAT(gudtPuzzleText.RankName, testing::Each("38fnlqJK"));
 }
 
 TEST_F(PuzzleInHand, APathOfAnotherKindIsRefusedInSilence) {
