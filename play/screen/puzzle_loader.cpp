@@ -72,7 +72,7 @@ void PuzzleLoader::mnuMondai_Click(int step) {
 
     glngSetCurrent += step;
     WritePuzzleSetFile(gstrSetPath, glngSetCurrent);
-    load(setFilePath(gstrSetPrefix));
+    load(std::u16string(gstrSetPath));  // a copy, since loading sets the original
 
     gblnFromSet = true;  // so that the player can step over a puzzle that could not be read
     stage_.window.SetMenuEnabled();

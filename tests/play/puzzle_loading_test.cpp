@@ -169,6 +169,15 @@ TEST_F(PuzzleLoading, NextAndPreviousStayWithinTheSetAndAreRemembered) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
+TEST_F(PuzzleLoading, NextFindsASetWhoseExtensionIsInCapitals) {
+    const std::u16string usual = writeThreePuzzles(1);
+    const std::u16string set = writeFile(u"パズル/Abc/Abc###.TG4", platform::readFile(usual));
+    platform::removeFile(usual);
+    open(set);
+    type(Qt::Key_F7);
+    EXPECT_EQ(hand->title(), u"二");
+}
+
 TEST_F(PuzzleLoading, ThePuzzleBehindAMissingOneStartsFreeOfTheTitlesButtons) {
     open(writeThreePuzzles(1));
     platform::removeFile(appFolder.path(u"パズル/Abc/Abc002.tq4"));
