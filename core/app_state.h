@@ -51,10 +51,10 @@ inline int glngWorkHeight = 0;
 void ReadWorkArea();
 
 constexpr int kDefaultCellSize = 20;
-constexpr int glngFrameHeight = 54;   // what a main window needs beyond the height of its board
+constexpr int glngFrameHeight = 54;  // what a main window needs beyond the height of its board
 
 inline int glngCellSize = 0;
-inline int glngMiniCell = 0;     // the thumbnail's cell size
+inline int glngMiniCell = 0;  // the thumbnail's cell size
 
 // The grid cell under the pointer on the play screen; -1 is none.
 inline int gintCursorCol = 0;

@@ -12,7 +12,9 @@ platform::Colour EditorPaletteColor(int index) {
 }
 
 ColourIndex NearestPaletteIndex(platform::Colour colour) {
-    const auto distance = [colour](platform::Colour entry) { return platform::cityBlockDistance(colour, entry); };
+    const auto distance = [colour](platform::Colour entry) {
+        return platform::cityBlockDistance(colour, entry);
+    };
     const auto nearest = std::ranges::min_element(EditorPalette, {}, distance);
     const auto index = static_cast<ColourIndex>(nearest - EditorPalette.begin());
     return gblnColorMode || index == kWhiteIndex ? index : kBlackIndex;

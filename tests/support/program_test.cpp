@@ -32,10 +32,10 @@ std::function<void()> remember(Variables&... variables) {
 
 // All shared data as it is before the first test, header by header.
 const std::vector<std::function<void()>> kStartUpValues{
-    remember(glngAppState, gblnQuitOnClose, gblnExiting, gblnSplash, gstrStartFile,
-             gstrAppFolder, gblnPlayUp, gblnDrawUp, gblnClueEdUp, gblnClueWinsOpen, gblnMiniOpen,
-             gblnDrawToolsOpen, gblnPlayToolbarOpen, glngOpenDialogs, gudtWorkArea,
-             glngWorkWidth, glngWorkHeight, glngCellSize, glngMiniCell, gintCursorCol, gintCursorRow, gblnSwapButtons, gintToolIconOff),
+    remember(glngAppState, gblnQuitOnClose, gblnExiting, gblnSplash, gstrStartFile, gstrAppFolder, gblnPlayUp,
+             gblnDrawUp, gblnClueEdUp, gblnClueWinsOpen, gblnMiniOpen, gblnDrawToolsOpen, gblnPlayToolbarOpen,
+             glngOpenDialogs, gudtWorkArea, glngWorkWidth, glngWorkHeight, glngCellSize, glngMiniCell,
+             gintCursorCol, gintCursorRow, gblnSwapButtons, gintToolIconOff),
     remember(gblnViewSets, gblnViewChosen, gblnRankChanged, gstrEntryName, gstrEntryComment, gblnSizeSlots,
              gblnSizeKeepInfo, gblnSizeOK, glngNewWidth, glngNewHeight, glngNewRowSlots, glngNewColSlots,
              gblnOptionsOk, glngIconChoice, gstrIconPlayer, gstrImportTitle, glngImportOK),
@@ -45,9 +45,9 @@ const std::vector<std::function<void()>> kStartUpValues{
     remember(glngMusicScene, glngMusicRequest, glngLastMusicPick, gbytEffectWave),
     remember(glngPuzzleWidth, glngPuzzleHeight, glngRowClueSlots, glngColClueSlots, gintRowClues,
              gintColClues, gstrHint, gstrAnswer, gstrAuthor, gstrPrizeWord, glngLevel, gdatPrizeDate,
-             gstrRankName, glngRankTime, gstrRankComment, gintSolvedBy, gblnHintUsed,
-             gblnSolved, gblnColorMode, gblnAnalysing, gstrPuzzlePath, gblnFromSet, gstrSetPath,
-             gstrSetHeader, gstrSetStem, gstrSetPrefix, glngSetCurrent, glngSetCount),
+             gstrRankName, glngRankTime, gstrRankComment, gintSolvedBy, gblnHintUsed, gblnSolved,
+             gblnColorMode, gblnAnalysing, gstrPuzzlePath, gblnFromSet, gstrSetPath, gstrSetHeader,
+             gstrSetStem, gstrSetPrefix, glngSetCurrent, glngSetCount),
     remember(gblnMini, gblnAutoCheck, gblnMoveGuide, gblnDrawTools, gblnPlayToolbar, gblnWallPaper, gblnSound,
              gstrUserSound, gudtPlayers),
     remember(glngTheme, glngThemeBack, glngThemeColor1, glngThemeColor2, gstrThemeFile, gsngTitleFontSize),
