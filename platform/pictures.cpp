@@ -71,10 +71,10 @@ qsizetype gifPaletteBytes(qint64 flags) {
     return (flags & kHasPalette) != 0 ? kSmallestPalette << (flags & kSizeBits) : 0;
 }
 
-// Each block begins with its length, and an empty one ends them.
+// Each block begins with its length, and an empty one ends them. Past the end when they are cut short.
 qsizetype afterGifBlocks(QByteArrayView data, qsizetype at) {
-    while (const qint64 length = numberAt<quint8>(data, at++)) at += length;
-    return at;
+    while (at < data.size() && data[at] != 0) at += 1 + numberAt<quint8>(data, at);
+    return at + 1;
 }
 
 // Only the first frame is shown, so only that has to be there.

@@ -60,7 +60,7 @@ bool ClueView::SetUpClueBoard(Clues clues) {
 }
 
 void ClueView::RefitClueBoard() {
-    if (!fitBoard(cluesInHand(), kRefittedEntryMargin)) return;
+    fitBoard(cluesInHand(), kRefittedEntryMargin);
 }
 
 void ClueView::Form_Paint() {
