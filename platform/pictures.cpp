@@ -52,8 +52,7 @@ bool bitmapIsWhole(QByteArrayView data, QSize size) {
     return numberAt<quint32>(data, kPixelsOffset) + pixelBytes <= data.size();
 }
 
-// The end marker must follow the picture's own scan: a camera puts a whole small picture in a segment before
-// it.
+// The end marker must follow the picture's own scan, since a camera puts a whole small picture before that.
 bool jpegIsWhole(QByteArrayView data) {
     constexpr int kStartOfScan = 0xDA, kPadding = 0xFF, kMarkerSize = 2;
 
