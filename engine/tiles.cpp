@@ -6,13 +6,6 @@ namespace {
 using platform::Point;
 using platform::Rect;
 
-// The groups of a style's row in the cell tiles. Each holds its picture in four sizes, but for the last.
-constexpr int kBlackGroup = 0;
-constexpr int kHighlightedBlackGroup = 54;
-constexpr int kCrossGroup = 108;
-constexpr int kHighlightedCrossGroup = 162;
-constexpr int kHighlightedBlankTile = 216;
-
 void copyFromGroup(Rect square, int group) {
     copyTile(square, screen.cellTiles, {group + screen.sizeColumn, screen.styleRow});
 }

@@ -4,11 +4,11 @@
 
 #include "engine/codes.h"
 #include "engine/state.h"
+#include "engine/tile_sheets.h"
 #include "platform/device_context.h"
 
 namespace engine {
 
-constexpr int kLargestTile = 19;
 constexpr platform::Colour kHighlightGreen = platform::rgb(0, 255, 0);
 
 // A cell counted from the top left of the picture. Where no clue areas are drawn, it is the grid cell itself.

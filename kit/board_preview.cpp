@@ -3,13 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "engine/tile_sheets.h"
 #include "kit/image_holder.h"
 
 namespace tessa {
 namespace {
 
-constexpr int kCell = 20;
-constexpr int kTile = kCell - 1;
+constexpr int kTile = kLargestTile;
+constexpr int kCell = kTile + 1;
 constexpr int kCellsASide = 5;
 constexpr int kClueSlots = 2;
 
@@ -23,12 +24,8 @@ constexpr std::array<std::string_view, kCellsASide> kSample{
 };
 constexpr platform::Point kPointer{4, 3};
 
-// Where the largest tiles lie in a row of the cell tiles, and in the clue digits.
-constexpr int kBlackTile = 0;
-constexpr int kCrossTile = 108;
-constexpr int kToHighlightedTile = 54;
-constexpr int kHighlightedBlankTile = 216;
-constexpr int kToHighlightedDigit = 190;
+// In the clue digits, the numbers on green lie below the ten rows of plain ones.
+constexpr int kToHighlightedDigit = 10 * kTile;
 
 void drawLines(platform::DeviceContext& dc, platform::Colour gridLines) {
     const auto drawPair = [&dc](int index, int start, platform::Pen pen) {
@@ -51,11 +48,17 @@ void drawClue(platform::DeviceContext& dc, platform::Point at, char clue, bool o
     }
 }
 
+int tileLeftOf(char cell, bool onBeam) {
+    switch (cell) {
+        case '#': return onBeam ? kHighlightedBlackGroup : kBlackGroup;
+        case 'x': return onBeam ? kHighlightedCrossGroup : kCrossGroup;
+        default: return kHighlightedBlankTile;
+    }
+}
+
 void drawCell(platform::DeviceContext& dc, platform::Point at, char cell, int style, bool onBeam) {
     if (cell == '.' && !onBeam) return;
-    const int x = cell == '.' ? kHighlightedBlankTile
-                              : (cell == '#' ? kBlackTile : kCrossTile) + (onBeam ? kToHighlightedTile : 0);
-    dc.copy(at, imageHolder().picMasu, {x, style * kTile, kTile, kTile});
+    dc.copy(at, imageHolder().picMasu, {tileLeftOf(cell, onBeam), style * kTile, kTile, kTile});
 }
 
 }  // namespace
