@@ -60,9 +60,9 @@ platform::Canvas* Preview::addPicture(const char* name, const char* labelName, i
 void Preview::addChannels() {
     QGroupBox* frame = addFrame(this, "frmColor", {254, 34, 98, 122}, u"色選択(&C)");
     for (int channel = 0; channel < std::ssize(kChannels); ++channel) {
-        const std::string name = "optColor" + std::to_string(channel);
-        optColor.addButton(
-            addOption(frame, name.c_str(), {12, 20 + 24 * channel, 78, 18}, kChannels[channel]), channel);
+        optColor.addButton(addOption(frame, numbered("optColor", channel), {12, 20 + 24 * channel, 78, 18},
+                                     kChannels[channel]),
+                           channel);
     }
     optColor.buttons().front()->setChecked(true);
     connect(&optColor, &QButtonGroup::idClicked, this, &Preview::RenderImportPreview);

@@ -38,13 +38,11 @@ bool Dialog::showsWallpaper() const {
     return gblnWallPaper;
 }
 
-void Dialog::setCancelButton(vorButton* button) {
-    cancelButton_ = button;
-}
-
 bool Dialog::walkOnEnter(const QKeyEvent& key, const std::vector<QWidget*>& fields, vorButton& ok) {
     const auto field = std::ranges::find(fields, focusWidget());
     if (field == fields.end() || !isEnter(key)) return false;
+    // A key that is still held from before must not run through the fields and confirm them.
+    if (key.isAutoRepeat()) return true;
 
     if (*field != fields.back()) {
         FocusTextIfReady(**std::next(field));
@@ -53,14 +51,6 @@ bool Dialog::walkOnEnter(const QKeyEvent& key, const std::vector<QWidget*>& fiel
     } else {
         FocusTextIfReady(*fields.front());
     }
-    return true;
-}
-
-bool Dialog::previewKey(const QKeyEvent& key) {
-    if (SkinnedWindow::previewKey(key)) return true;
-    if (!cancelButton_ || key.type() != QEvent::KeyPress || key.key() != Qt::Key_Escape) return false;
-
-    if (!key.isAutoRepeat()) cancelButton_->press();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,37 +40,46 @@ protected:
     // Once it is on the screen.
     virtual void Form_Activate() {}
 
-    // The button that Esc presses.
-    void setCancelButton(vorButton* button);
-
     // For Form_KeyDown: Enter leads from field to field, and from the last to OK, or back to the first while
     // OK is disabled. True when it has taken the key.
     bool walkOnEnter(const QKeyEvent& key, const std::vector<QWidget*>& fields, vorButton& ok);
 
-    bool previewKey(const QKeyEvent& key) final;
-
 private:
     OpenDialogGuard counted_;
     int mlngWallPaperRow;
-    vorButton* cancelButton_ = nullptr;
     bool unloaded_ = false;
 };
 
-// Qt's own controls, made with their established name at their place in `parent`. Tab goes through them in
-// the order in which they are made. In a caption "&" marks the access letter.
-vorButton* addButton(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption,
-                     std::function<void()> click);
+// The name of an element of a control array: "txtUser0".
+std::string numbered(std::string_view array, int index);
+
+// Controls, made with their established name at their place in `parent`. Tab goes through them in the order
+// in which they are made. In a caption "&" marks the access letter.
+template <typename Control>
+Control* addControl(QWidget* parent, std::string_view name, platform::Rect place) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(place.x, place.y, place.width, place.height);
+    return control;
+}
+
+vorButton* addButton(QWidget* parent, std::string_view name, platform::Rect place,
+                     std::u16string_view caption, std::function<void()> click);
 // The access letter leads to `buddy`, which may be set later with QLabel::setBuddy, or else to the next
 // control.
-QLabel* addCaption(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption,
+QLabel* addCaption(QWidget* parent, std::string_view name, platform::Rect place, std::u16string_view caption,
                    QWidget* buddy = nullptr);
 // Plain text as it stands, also for what comes from a file or from the user.
-QLabel* addLabel(QWidget* parent, const char* name, platform::Rect place, std::u16string_view text = {});
-QLineEdit* addTextBox(QWidget* parent, const char* name, platform::Rect place, int maxLength);
-QCheckBox* addCheckBox(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption);
-QRadioButton* addOption(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption);
-QGroupBox* addFrame(QWidget* parent, const char* name, platform::Rect place, std::u16string_view caption);
-QComboBox* addComboBox(QWidget* parent, const char* name, platform::Rect place);
-QScrollBar* addScrollBar(QWidget* parent, const char* name, platform::Rect place, int minimum, int maximum);
+QLabel* addLabel(QWidget* parent, std::string_view name, platform::Rect place, std::u16string_view text = {});
+QLineEdit* addTextBox(QWidget* parent, std::string_view name, platform::Rect place, int maxLength);
+QCheckBox* addCheckBox(QWidget* parent, std::string_view name, platform::Rect place,
+                       std::u16string_view caption);
+QRadioButton* addOption(QWidget* parent, std::string_view name, platform::Rect place,
+                        std::u16string_view caption);
+QGroupBox* addFrame(QWidget* parent, std::string_view name, platform::Rect place,
+                    std::u16string_view caption);
+QComboBox* addComboBox(QWidget* parent, std::string_view name, platform::Rect place);
+QScrollBar* addScrollBar(QWidget* parent, std::string_view name, platform::Rect place, int minimum,
+                         int maximum);
 
 }  // namespace tessa

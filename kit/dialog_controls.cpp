@@ -70,14 +70,6 @@ protected:
     }
 };
 
-template <typename Control>
-Control* add(QWidget* parent, const char* name, Rect place) {
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(toQt(place));
-    return control;
-}
-
 QLabel* withText(QLabel* label, std::u16string_view text) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,55 +79,59 @@ QLabel* withText(QLabel* label, std::u16string_view text) {
 
 }  // namespace
 
-vorButton* addButton(QWidget* parent, const char* name, Rect place, std::u16string_view caption,
+std::string numbered(std::string_view array, int index) {
+    return std::string(array) + std::to_string(index);
+}
+
+vorButton* addButton(QWidget* parent, std::string_view name, Rect place, std::u16string_view caption,
                      std::function<void()> click) {
-    auto* button = add<vorButton>(parent, name, place);
+    auto* button = addControl<vorButton>(parent, name, place);
     button->setCaption(std::u16string(caption));
     if (click) QObject::connect(button, &vorButton::Click, button, std::move(click));
     return button;
 }
 
-QLabel* addCaption(QWidget* parent, const char* name, Rect place, std::u16string_view caption,
+QLabel* addCaption(QWidget* parent, std::string_view name, Rect place, std::u16string_view caption,
                    QWidget* buddy) {
-    QLabel* label = withText(add<Caption>(parent, name, place), caption);
+    QLabel* label = withText(addControl<Caption>(parent, name, place), caption);
     if (buddy) label->setBuddy(buddy);
     return label;
 }
 
-QLabel* addLabel(QWidget* parent, const char* name, Rect place, std::u16string_view text) {
-    return withText(add<QLabel>(parent, name, place), text);
+QLabel* addLabel(QWidget* parent, std::string_view name, Rect place, std::u16string_view text) {
+    return withText(addControl<QLabel>(parent, name, place), text);
 }
 
-QLineEdit* addTextBox(QWidget* parent, const char* name, Rect place, int maxLength) {
-    auto* box = add<QLineEdit>(parent, name, place);
+QLineEdit* addTextBox(QWidget* parent, std::string_view name, Rect place, int maxLength) {
+    auto* box = addControl<QLineEdit>(parent, name, place);
     if (maxLength > 0) box->setMaxLength(maxLength);
     return box;
 }
 
-QCheckBox* addCheckBox(QWidget* parent, const char* name, Rect place, std::u16string_view caption) {
-    auto* box = add<QCheckBox>(parent, name, place);
+QCheckBox* addCheckBox(QWidget* parent, std::string_view name, Rect place, std::u16string_view caption) {
+    auto* box = addControl<QCheckBox>(parent, name, place);
     box->setText(toQt(caption));
     return box;
 }
 
-QRadioButton* addOption(QWidget* parent, const char* name, Rect place, std::u16string_view caption) {
-    auto* option = add<QRadioButton>(parent, name, place);
+QRadioButton* addOption(QWidget* parent, std::string_view name, Rect place, std::u16string_view caption) {
+    auto* option = addControl<QRadioButton>(parent, name, place);
     option->setText(toQt(caption));
     return option;
 }
 
-QGroupBox* addFrame(QWidget* parent, const char* name, Rect place, std::u16string_view caption) {
-    auto* frame = add<Frame>(parent, name, place);
+QGroupBox* addFrame(QWidget* parent, std::string_view name, Rect place, std::u16string_view caption) {
+    auto* frame = addControl<Frame>(parent, name, place);
     frame->setTitle(toQt(caption));
     return frame;
 }
 
-QComboBox* addComboBox(QWidget* parent, const char* name, Rect place) {
-    return add<QComboBox>(parent, name, place);
+QComboBox* addComboBox(QWidget* parent, std::string_view name, Rect place) {
+    return addControl<QComboBox>(parent, name, place);
 }
 
-QScrollBar* addScrollBar(QWidget* parent, const char* name, Rect place, int minimum, int maximum) {
-    auto* bar = add<ScrollBar>(parent, name, place);
+QScrollBar* addScrollBar(QWidget* parent, std::string_view name, Rect place, int minimum, int maximum) {
+    auto* bar = addControl<ScrollBar>(parent, name, place);
     bar->setOrientation(place.height > place.width ? Qt::Vertical : Qt::Horizontal);
     bar->setRange(minimum, maximum);
     bar->setPageStep(1);

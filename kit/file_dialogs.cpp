@@ -38,6 +38,10 @@ bool showFileDialog(Chooser choose, platform::WindowHandle owner, FileDialogRequ
     return true;
 }
 
+bool BrowseFolderCallback(const std::u16string& folder) {
+    return platform::canCreateFileIn(folder);
+}
+
 }  // namespace
 
 bool ShowOpenFileDialog(platform::WindowHandle owner, FileDialogRequest& request) {
@@ -63,10 +67,8 @@ std::vector<platform::FileKind> ConvertDialogFilter(std::u16string_view filter) 
 
 bool BrowseForFolder(platform::WindowHandle owner, const std::u16string& prompt,
                      const std::u16string& startFolder, std::u16string& path) {
-    std::function<bool(const std::u16string&)> BrowseFolderCallback;
-    if (!startFolder.empty()) BrowseFolderCallback = platform::canCreateFileIn;
-
-    path = platform::chooseFolder(owner, prompt, startFolder, BrowseFolderCallback).value_or(u"");
+    const auto mayChoose = startFolder.empty() ? nullptr : BrowseFolderCallback;
+    path = platform::chooseFolder(owner, prompt, startFolder, mayChoose).value_or(u"");
     return !path.empty();
 }
 

@@ -42,14 +42,12 @@ std::u16string_view IconName(int icon) {
 
 fSelectIcon::fSelectIcon()
     : Dialog(u"アイコン設定 - " + gstrIconPlayer, {242, 243}),
-      picArea(new platform::Canvas(this)),
+      picArea(addControl<platform::Canvas>(this, "picArea", kGridPlace)),
       chosenName_(addLabel(this, "lbl2", {20, 180, 204, 16})) {
-    picArea->setObjectName("picArea");
-    picArea->setGeometry(platform::toQt(kGridPlace));
     addLabel(this, "lbl0", {24, 32, 200, 16}, u"アイコンをクリックで選択。");
     addLabel(this, "lbl1", {24, 48, 200, 16}, u"[ OK ] を押して決定します。");
     addButton(this, "cmdOk", {24, 200, 90, 25}, u"OK", [this] { cmdOk_Click(); });
-    setCancelButton(addButton(this, "cmdCancel", {128, 200, 90, 25}, u"キャンセル", [this] { Unload(); }));
+    addButton(this, "cmdCancel", {128, 200, 90, 25}, u"キャンセル", [this] { Unload(); });
     choose(glngIconChoice);
 }
 

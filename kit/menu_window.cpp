@@ -49,6 +49,10 @@ void fMenu::open(Menu menu, QWidget& owner, const CommandTable& commands, MenuBa
     openMenu = new fMenu(menu, owner, commands, bar);
     openMenu->move(platform::toQt(fitInWorkArea(place, openMenu->painter_.size())));
     openMenu->show();
+
+    const Point pointer = platform::pointerPosition() - platform::fromQt(openMenu->pos());
+    showStatus({});
+    openMenu->setHotRow(openMenu->painter_.rowAt(pointer), false);
 }
 
 fMenu* fMenu::current() {
@@ -62,7 +66,7 @@ fMenu::fMenu(Menu menu, QWidget& owner, const CommandTable& commands, MenuBar* b
       bar_(bar),
       rows_(itemsShown(menu)),
       painter_(rows_) {
-    // The click that dismisses a menu must not paint the cell below it.
+    // As everywhere on this desktop, the click that dismisses a menu goes no further.
     setAttribute(Qt::WA_NoMouseReplay);
     setCursor(Qt::ArrowCursor);
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr platform::Size kDesignedSize{152, 140};
 constexpr platform::Point kIconPlace{12, 30};
-constexpr int kIconSize = 41;
+constexpr int kMessageIconSide = 41;
 constexpr int kMessageLeft = 64;
 constexpr int kFirstButtonLeft = 4;
 constexpr int kButtonHeight = 25;
@@ -92,12 +92,18 @@ void MsgBoxEx::Form_Paint() {
     static const platform::DeviceContext picIcon = platform::builtinPicture("message_icons.png");
     Dialog::Form_Paint();
     if (const auto icon = iconOf(request_.Style)) {
-        const int x = *icon * kIconSize;
-        drawMasked(dc(), kIconPlace, picIcon, {x, 0, kIconSize, kIconSize}, {x, kIconSize});
+        const int x = *icon * kMessageIconSide;
+        drawMasked(dc(), kIconPlace, picIcon, {x, 0, kMessageIconSide, kMessageIconSide},
+                   {x, kMessageIconSide});
     }
 }
 
 bool MsgBoxEx::Form_KeyDown(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape && !key.isAutoRepeat()) {
+        closeRequested();
+        return true;
+    }
+
     const auto found = std::ranges::find_if(
         cmd, [&key](const vorButton* button) { return isAccessLetterOf(key, button->Caption()); });
     if (found == cmd.end()) return false;
@@ -106,26 +112,25 @@ bool MsgBoxEx::Form_KeyDown(const QKeyEvent& key) {
 }
 
 void MsgBoxEx::closeRequested() {
-    cmd.back()->press();
+    cmd[request_.CancelIndex]->press();
 }
 
 void MsgBoxEx::addButtons() {
     int left = kFirstButtonLeft;
     for (const Button& button : buttonsOf(request_.Style)) {
         const int width = std::max(kNarrowestButton, platform::textWidth(button.caption) + kButtonPadding);
-        const std::string name = "cmd" + std::to_string(cmd.size());
+        const int index = static_cast<int>(cmd.size());
         const auto cmd_Click = [this, button] {
             request_.Result = button.answer;
             Unload();
         };
-        request_.Captions[cmd.size()] = button.caption;
+        request_.Captions[index] = button.caption;
+        request_.CancelIndex = index;
         request_.Result = button.answer;
-        cmd.push_back(
-            addButton(this, name.c_str(), {left, 0, width, kButtonHeight}, button.caption, cmd_Click));
+        cmd.push_back(addButton(this, numbered("cmd", index), {left, 0, width, kButtonHeight}, button.caption,
+                                cmd_Click));
         left += width + kButtonGap;
     }
-    request_.CancelIndex = static_cast<int>(cmd.size()) - 1;
-    setCancelButton(cmd.back());
 }
 
 void MsgBoxEx::layOut(int lineCount) {

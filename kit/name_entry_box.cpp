@@ -35,7 +35,7 @@ fInputBox::fInputBox()
     addCaption(this, "lbl2", {20, 100, 257, 14}, u"コメント(&C)");
     txtComment = addTextBox(this, "txtComment", {20, 116, 257, 21}, kLongestComment);
     cmdOk = addButton(this, "cmdOk", {292, 52, 73, 25}, u"OK", [this] { cmdOk_Click(); });
-    setCancelButton(addButton(this, "cmdCancel", {292, 96, 73, 25}, u"キャンセル", [this] { Unload(); }));
+    addButton(this, "cmdCancel", {292, 96, 73, 25}, u"キャンセル", [this] { Unload(); });
 
     txtComment->setEnabled(!mblnFootprint);
     cmdOk->setEnabled(false);
@@ -48,25 +48,16 @@ fInputBox::fInputBox()
 }
 
 bool fInputBox::Form_KeyDown(const QKeyEvent& key) {
-    const bool inName = focusWidget() == cmbUser;
-    const bool isEnter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (!isEnter || (!inName && focusWidget() != txtComment)) return false;
-
-    if (key.isAutoRepeat()) return true;
-    if (inName && !mblnFootprint)
-        FocusTextIfReady(*txtComment);
-    else if (cmdOk->isEnabled())
-        cmdOk->press();
-    else
-        cmbUser->setFocus();
-    return true;
+    if (mblnFootprint) return walkOnEnter(key, {cmbUser}, *cmdOk);
+    return walkOnEnter(key, {cmbUser, txtComment}, *cmdOk);
 }
 
 void fInputBox::offerNames() {
     const std::u16string previous = readSetting(setting::kStarPrevName, gudtPlayers.Name[0]);
     if (!previous.empty()) cmbUser->addItem(toQt(previous));
-    for (const std::u16string& name : gudtPlayers.Name)
+    for (const std::u16string& name : gudtPlayers.Name) {
         if (!name.empty() && name != previous) cmbUser->addItem(toQt(name));
+    }
 
     cmbUser->setCurrentIndex(previous.empty() ? -1 : 0);
     SelectAllText(*cmbUser->lineEdit());

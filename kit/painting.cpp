@@ -1,7 +1,6 @@
 #include "kit/painting.h"
 
 #include "core/settings.h"
-#include "core/theme_data.h"
 #include "kit/image_holder.h"
 
 namespace tessa {
@@ -14,7 +13,6 @@ namespace {
 
 constexpr platform::Size kWallpaperCell{94, 100};
 constexpr platform::Size kFrameStripCell{398, 23};
-constexpr int kIconSize = 16;
 constexpr int kPlayerIconsPerRow = 10;
 constexpr Point kPlayerIconToMask{0, 80};
 
@@ -39,23 +37,41 @@ void drawMasked(DeviceContext& dc, Point to, const DeviceContext& sheet, Rect ic
 
 void drawPlayerIcon(DeviceContext& dc, Point to, int icon) {
     if (icon < 0 || icon >= kPlayerIconCount) return;
-    const Rect cell{icon % kPlayerIconsPerRow * kIconSize, icon / kPlayerIconsPerRow * kIconSize, kIconSize,
-                    kIconSize};
+    const Rect cell{icon % kPlayerIconsPerRow * kSmallIconSide, icon / kPlayerIconsPerRow * kSmallIconSide,
+                    kSmallIconSide, kSmallIconSide};
     drawMasked(dc, to, imageHolder().picUserIcon, cell, cell.topLeft() + kPlayerIconToMask);
 }
 
 void drawMenuIcon(DeviceContext& dc, Point to, int row) {
     const DeviceContext& sheet = imageHolder().picMenuIcon;
-    if (row < 0 || row >= sheet.height() / kIconSize) return;
-    dc.copy(to, sheet, {glngTheme * kIconSize, row * kIconSize, kIconSize, kIconSize});
+    if (row < 0 || row >= sheet.height() / kSmallIconSide) return;
+    dc.copy(to, sheet, {glngTheme * kSmallIconSide, row * kSmallIconSide, kSmallIconSide, kSmallIconSide});
 }
 
-void drawRaisedBorder(DeviceContext& dc) {
+void drawRaisedBorder(DeviceContext& dc, platform::Colour shade) {
     const int right = dc.width() - 1;
     const int bottom = dc.height() - 1;
     dc.polyline({{0, bottom}, {right, bottom}, {right, -1}}, {platform::kBlack});
-    dc.polyline({{1, bottom - 1}, {right - 1, bottom - 1}, {right - 1, 0}}, {glngThemeColor1});
+    dc.polyline({{1, bottom - 1}, {right - 1, bottom - 1}, {right - 1, 0}}, {shade});
     dc.polyline({{right - 2, 1}, {1, 1}, {1, bottom - 1}}, {platform::kWhite});
+}
+
+void drawTextWithHalo(DeviceContext& dc, Rect box, std::u16string_view text,
+                      const platform::TextStyle& style) {
+    platform::TextStyle halo = style;
+    halo.colour = platform::kWhite;
+    for (const Point shift : {Point{0, 1}, Point{0, -1}, Point{-1, 0}, Point{1, 0}}) {
+        dc.text({box.x + shift.x, box.y + shift.y, box.width, box.height}, text, halo);
+    }
+    dc.text(box, text, style);
+}
+
+platform::Font fittedHeadingFont(double step) {
+    constexpr int kLineHeight = 15;
+    constexpr double kSmallest = 3;
+    platform::Font font{.points = 15, .bold = true};
+    while (font.points > kSmallest && platform::textHeight(font) > kLineHeight) font.points -= step;
+    return font;
 }
 
 }  // namespace tessa

@@ -1,11 +1,14 @@
 // Small pieces of painting that many windows share.
 #pragma once
 
+#include "core/theme_data.h"
 #include "platform/device_context.h"
 
 namespace tessa {
 
 constexpr int kWallpaperRows = 4;
+constexpr int kSmallIconSide = 16;
+constexpr int kTitleButtonSide = 15;
 
 // Tiles the current theme's wallpaper over `area`.
 void drawWallpaper(platform::DeviceContext& dc, platform::Rect area, int row);
@@ -18,12 +21,19 @@ void drawFrameStrip(platform::DeviceContext& dc, FrameStrip strip);
 void drawMasked(platform::DeviceContext& dc, platform::Point to, const platform::DeviceContext& sheet,
                 platform::Rect icon, platform::Point mask);
 
-// 16 x 16. A number that names no icon draws nothing.
+// Small icons. A number that names no icon draws nothing.
 void drawPlayerIcon(platform::DeviceContext& dc, platform::Point to, int icon);
 void drawMenuIcon(platform::DeviceContext& dc, platform::Point to, int row);
 
-// The edge of menus and lists, around the whole picture: black and the theme's medium colour at the bottom
-// and the right, white one pixel inside the top and the left.
-void drawRaisedBorder(platform::DeviceContext& dc);
+// The edge of menus and lists, around the whole picture: black and `shade` at the bottom and the right, white
+// one pixel inside the top and the left.
+void drawRaisedBorder(platform::DeviceContext& dc, platform::Colour shade = glngThemeColor1);
+
+// With a white outline, so that it can be read on any picture.
+void drawTextWithHalo(platform::DeviceContext& dc, platform::Rect box, std::u16string_view text,
+                      const platform::TextStyle& style);
+
+// The largest bold font, from 15 points down by `step`, whose lines are at most 15 pixels high.
+platform::Font fittedHeadingFont(double step);
 
 }  // namespace tessa

@@ -1,6 +1,5 @@
 #include "kit/plain_window.h"
 
-#include "core/theme_data.h"
 #include "kit/painting.h"
 #include "kit/window_helpers.h"
 
@@ -12,9 +11,12 @@ PlainWindow::PlainWindow(QWidget* owner, Qt::WindowFlags flags, platform::Size p
     inside_->setGeometry(kDialogFrame, kDialogFrame, pictureSize.width, pictureSize.height);
     inside_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    dc().clear(glngThemeBack);
-    dc().rectangle(dc().bounds(), {glngThemeColor1});
-    drawRaisedBorder(dc());
+    // Grey, because a change of the theme does not reach these windows.
+    constexpr platform::Colour kFace = platform::rgb(224, 224, 224);
+    constexpr platform::Colour kShade = platform::rgb(128, 128, 128);
+    dc().clear(kFace);
+    dc().rectangle(dc().bounds(), {kShade});
+    drawRaisedBorder(dc(), kShade);
 }
 
 }  // namespace tessa

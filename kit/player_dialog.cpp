@@ -37,7 +37,7 @@ fPerson::fPerson(bool wallpaper)
     addLabel(this, "lbl", {12, 164, 335, 16},
              u"パズルの選択時、解いたことのある問題にこのアイコンが表示されます。");
     cmdOk = addButton(this, "cmdOk", {58, 188, 94, 25}, u"OK", [this] { cmdOk_Click(); });
-    setCancelButton(addButton(this, "cmdCancel", {202, 188, 94, 25}, u"キャンセル", [this] { Unload(); }));
+    addButton(this, "cmdCancel", {202, 188, 94, 25}, u"キャンセル", [this] { Unload(); });
     checkNames();
 }
 
@@ -53,17 +53,17 @@ bool fPerson::Form_KeyDown(const QKeyEvent& key) {
 }
 
 void fPerson::addPlayerRow(int player) {
-    const auto named = [player](const char* array) { return array + std::to_string(player); };
     const int top = rowTop(player);
 
-    QLineEdit* box = addTextBox(this, named("txtUser").c_str(), {104, top + 3, 125, 20}, kLongestPlayerName);
+    QLineEdit* box =
+        addTextBox(this, numbered("txtUser", player), {104, top + 4, 125, 18}, kLongestPlayerName);
     box->setText(platform::toQt(gudtPlayers.Name[player]));
     selectAllOnFocus(*box);
     connect(box, &QLineEdit::textChanged, this, &fPerson::checkNames);
     txtUser[player] = box;
 
-    addCaption(this, named("lblName").c_str(), {28, top + 6, 75, 16}, kCaptions[player].label, box);
-    addButton(this, named("cmdIcon").c_str(), {234, top, 108, 25}, kCaptions[player].button,
+    addCaption(this, numbered("lblName", player), {28, top + 8, 75, 16}, kCaptions[player].label, box);
+    addButton(this, numbered("cmdIcon", player), {240, top, 102, 25}, kCaptions[player].button,
               [this, player] { cmdIcon_Click(player); });
 }
 

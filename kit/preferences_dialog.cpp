@@ -25,6 +25,7 @@ constexpr std::array<platform::Colour, kStrengths.size()> GridLineColours{0xFFFF
 constexpr int kStandardStrength = 2;
 
 constexpr int kRandomTheme = 0;  // the first frame option; the themes follow it
+constexpr int kOptionPitch = 25;
 constexpr int kSwatchHeight = 24;
 
 int storedStrength() {
@@ -37,9 +38,8 @@ int storedStrength() {
 }  // namespace
 
 Opt::Opt() : Dialog(u"お好み設定", {416, 281}) {
-    picPreView = new platform::Canvas(this);
-    picPreView->setObjectName("picPreView");
-    picPreView->setGeometry(16, 36, kBoardPreviewSide, kBoardPreviewSide);
+    picPreView =
+        addControl<platform::Canvas>(this, "picPreView", {16, 36, kBoardPreviewSide, kBoardPreviewSide});
     picPreView->setToolTip(toQt(u"プレビュー画面"));
     hintLine_ = addLabel(this, "lbl0", {20, 216, 385, 16});
 
@@ -49,7 +49,7 @@ Opt::Opt() : Dialog(u"お好み設定", {416, 281}) {
     addButtons();
 
     cmbMasu->setCurrentIndex(storedStrength());
-    cmbBlock->setCurrentIndex(readSetting(setting::kMenuMasu));
+    cmbBlock->setCurrentIndex(tryReadSetting(setting::kMenuMasu).value_or(-1));
     picPreView_Paint();
 }
 
@@ -91,11 +91,11 @@ void Opt::addCheckBoxes() {
          u"ダイアログに壁紙が表示されます。"},
     }};
 
-    QGroupBox* frmOpt = addFrame(this, "frmOpt", {124, 32, 136, 113}, u"オプション設定(&O)");
+    QGroupBox* frmOpt = addFrame(this, "frmOpt", {124, 32, 129, 113}, u"オプション設定(&O)");
     frmOpt->setMouseTracking(true);
     int top = 16;
     for (const Choice& choice : choices) {
-        choice.box = addCheckBox(frmOpt, choice.name, {8, top, 126, 21}, choice.caption);
+        choice.box = addCheckBox(frmOpt, choice.name, {8, top, 119, 21}, choice.caption);
         choice.box->setChecked(choice.checked);
         choice.box->setToolTip(toQt(choice.tip));
         choice.box->setAccessibleDescription(toQt(choice.hint));
@@ -112,29 +112,28 @@ void Opt::addFrameOptions() {
     for (int option = 0; option < std::ssize(optBorder); ++option) {
         const bool random = option == kRandomTheme;
         optBorder[option] =
-            addOption(frmBorder, ("optBorder" + std::to_string(option)).c_str(),
-                      {8, 20 + kSwatchHeight * option, random ? 120 : 18, 16}, random ? u"気まぐれ" : u"");
+            addOption(frmBorder, numbered("optBorder", option),
+                      {8, 20 + kOptionPitch * option, random ? 120 : 18, 14}, random ? u"気まぐれ" : u"");
         optBorder[option]->setChecked(option == stored);
         connect(optBorder[option], &QRadioButton::toggled, this, [this, option](bool checked) {
             if (checked) chooseFrame(option);
         });
     }
 
-    picBorder = new platform::Canvas(frmBorder);
-    picBorder->setObjectName("picBorder");
-    picBorder->setGeometry(28, 40, 100, kThemeCount * kSwatchHeight);
+    picBorder =
+        addControl<platform::Canvas>(frmBorder, "picBorder", {28, 40, 100, kThemeCount * kSwatchHeight});
     picBorder->dc().copy({0, 0}, platform::builtinPicture("theme_swatches.png"));
     picBorder->installEventFilter(this);
 }
 
 void Opt::addLists() {
-    cmbBlock = addComboBox(this, "cmbBlock", {128, 152, 132, 21});
+    cmbBlock = addComboBox(this, "cmbBlock", {128, 152, 125, 21});
     addCaption(this, "lbl4", {20, 156, 104, 16}, u"タイルの種類(&T)", cmbBlock);
     for (const auto kind : kTileKinds) cmbBlock->addItem(toQt(kind));
     cmbBlock->setCurrentIndex(-1);
     connect(cmbBlock, &QComboBox::currentIndexChanged, this, &Opt::chooseTiles);
 
-    cmbMasu = addComboBox(this, "cmbMasu", {128, 184, 132, 21});
+    cmbMasu = addComboBox(this, "cmbMasu", {128, 184, 125, 21});
     addCaption(this, "lbl1", {20, 188, 104, 16}, u"境界線の濃さ(&M)", cmbMasu);
     for (const auto strength : kStrengths) cmbMasu->addItem(toQt(strength));
     cmbMasu->setCurrentIndex(-1);
@@ -142,11 +141,11 @@ void Opt::addLists() {
 }
 
 void Opt::addButtons() {
-    addButton(this, "cmdNormal", {20, 240, 73, 25}, u"標準(&N)", [this] { cmdNormal_Click(); });
-    addButton(this, "cmdPerson", {99, 240, 128, 25}, u"プレイヤー設定(&P)...",
+    addButton(this, "cmdNormal", {32, 240, 73, 25}, u"標準(&N)", [this] { cmdNormal_Click(); });
+    addButton(this, "cmdPerson", {108, 240, 113, 25}, u"プレイヤー設定(&P)...",
               [this] { fPerson(showsWallpaper()).showModal(); });
-    addButton(this, "cmdOk", {243, 240, 73, 25}, u"OK", [this] { cmdOk_Click(); });
-    setCancelButton(addButton(this, "cmdCancel", {322, 240, 79, 25}, u"キャンセル", [this] { Unload(); }));
+    addButton(this, "cmdOk", {224, 240, 65, 25}, u"OK", [this] { cmdOk_Click(); });
+    addButton(this, "cmdCancel", {292, 240, 92, 25}, u"キャンセル", [this] { Unload(); });
 }
 
 void Opt::chooseGridLines(int strength) {

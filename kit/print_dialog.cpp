@@ -48,9 +48,7 @@ prt::prt(Grid<Cell> board)
 void prt::addControls() {
     addLabel(this, "lbl1", {55, 32, 205, 16}, u"ドラッグで表示位置を変更できます。")
         ->setAlignment(Qt::AlignHCenter);
-    picPrt = new PrintPreview(this);
-    picPrt->setObjectName("picPrt");
-    picPrt->setGeometry(78, 52, 157, 221);
+    picPrt = addControl<PrintPreview>(this, "picPrt", {78, 52, 157, 221});
     picPrt->setToolTip(toQt(u"ドラッグで移動"));
     addLabel(this, "lbl0", {95, 280, 125, 16}, u"プレビュー")->setAlignment(Qt::AlignHCenter);
 
@@ -59,7 +57,7 @@ void prt::addControls() {
     chkComment = addCheckBox(frm, "chkComment", {8, 36, 265, 17}, u"コメントを印刷する(&C)");
 
     addButton(this, "cmdPrt", {53, 368, 92, 25}, u"印刷開始(&P)", [this] { cmdPrt_Click(); });
-    setCancelButton(addButton(this, "cmdCancel", {169, 368, 92, 25}, u"キャンセル", [this] { Unload(); }));
+    addButton(this, "cmdCancel", {169, 368, 92, 25}, u"キャンセル", [this] { Unload(); });
 }
 
 void prt::readSettings() {

@@ -35,8 +35,7 @@ QGroupBox* addGroup(QWidget* sheet, const char* name, int top, int height, std::
 void addOptions(QWidget* group, const char* array, int top, const Options& options, Option selected) {
     int left = 8;
     for (const Option& option : options) {
-        const std::string name = array + std::to_string(option.index);
-        addOption(group, name.c_str(), {left, top, 60, 17}, option.caption)
+        addOption(group, numbered(array, option.index), {left, top, 60, 17}, option.caption)
             ->setChecked(option.index == selected.index);
         left += 64;
     }
@@ -78,10 +77,7 @@ void fPrt2::addDensityControls() {
     QGroupBox* group = addGroup(this, "frmCV", 136, 44, u"色の濃さ(&N)");
     addScale(group, "hscCV", 16, {.least = 0, .most = 255, .value = 255, .step = 8});
 
-    auto* picCV = new platform::Canvas(group);
-    picCV->setObjectName("picCV");
-    picCV->setGeometry(228, 16, 36, 17);
-    picCV->dc().clear(platform::kBlack);
+    addControl<platform::Canvas>(group, "picCV", {228, 16, 36, 17})->dc().clear(platform::kBlack);
 }
 
 void fPrt2::addLineControls() {

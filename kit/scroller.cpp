@@ -17,9 +17,21 @@ constexpr int kWheelNotch = 120;
 class FlatScrollBar : public QScrollBar {
 public:
     FlatScrollBar(Qt::Orientation orientation, const clsScroller& scroller)
-        : QScrollBar(orientation), scroller_(&scroller) {}
+        : QScrollBar(orientation), scroller_(&scroller) {
+        if (orientation == Qt::Horizontal) {
+            setFixedHeight(kScrollBarThickness);
+        } else {
+            setFixedWidth(kScrollBarThickness);
+        }
+    }
 
 protected:
+    // The bar is part of the window, so the wheel does here what it does there.
+    void wheelEvent(QWheelEvent* event) override {
+        QCoreApplication::sendEvent(parentWidget(), event);
+        event->accept();
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QScrollBar::paintEvent(event);
         if (!scroller_ || scroller_->Style() == BarStyle::Regular) return;
@@ -126,8 +138,6 @@ void clsScroller::makeControls() {
         control->setObjectName(horizontal ? "horizontalBar" : "verticalBar");
         control->setContextMenuPolicy(Qt::PreventContextMenu);
         control->setAttribute(Qt::WA_NoMousePropagation);
-        horizontal ? control->setFixedHeight(kScrollBarThickness)
-                   : control->setFixedWidth(kScrollBarThickness);
         layout->addWidget(control, horizontal ? 1 : 0, horizontal ? 0 : 1);
 
         const auto tellWindow = [this, control] {
@@ -185,7 +195,11 @@ void clsScroller::turnWheel(const QWheelEvent& wheel) {
     const bool towardsUser = delta < 0;
 
     if (wheel.modifiers().testFlag(Qt::ControlModifier)) {
-        towardsUser ? emit zoomIn() : emit zoomOut();
+        if (towardsUser) {
+            emit zoomIn();
+        } else {
+            emit zoomOut();
+        }
         return;
     }
     const Bar bar = wheel.modifiers().testFlag(Qt::ShiftModifier) ? Bar::Horizontal : Bar::Vertical;

@@ -26,7 +26,6 @@ constexpr std::array<ListedScene, 3> kScenes{
 
 constexpr platform::Rect kFileLine{40, 148, 327, 17};
 constexpr int kSoundIcon = 5;  // its row in MenuIconSheet
-constexpr int kIconSize = 16;
 
 std::u16string ifExisting(const std::u16string& path) {
     return platform::isFile(path) ? path : u"";
@@ -46,11 +45,9 @@ void playBuiltInMusic(int row) {
 
 Sound::Sound()
     : Dialog(u"サウンド設定", {385, 179}, {.secondButton = SecondButton::ContextHelpWithoutLooks}),
-      lstSound(new QListWidget(this)) {
+      lstSound(addControl<QListWidget>(this, "lstSound", {20, 48, 145, 88})) {
     for (std::size_t row = 0; row < files_.size(); ++row) files_[row] = ifExisting(gstrUserSound[row]);
 
-    lstSound->setObjectName("lstSound");
-    lstSound->setGeometry(20, 48, 145, 88);
     lstSound->setToolTip(toQt(u"音を鳴らす場面"));
     lstSound->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const ListedScene& listed : kScenes) lstSound->addItem(toQt(listed.name));
@@ -65,7 +62,7 @@ Sound::Sound()
 
 void Sound::Form_Paint() {
     Dialog::Form_Paint();
-    drawMenuIcon(dc(), {kFileLine.x - 20, kFileLine.y + (platform::textHeight() - kIconSize) / 2},
+    drawMenuIcon(dc(), {kFileLine.x - 20, kFileLine.y + (platform::textHeight() - kSmallIconSide) / 2},
                  kSoundIcon);
     dc().text(kFileLine, selectedFile().empty() ? u"この効果音は標準設定です。" : selectedFile(),
               {.overflow = platform::Overflow::MiddleEllipsis});
@@ -87,7 +84,7 @@ void Sound::addControls() {
 
     addButton(this, "cmdNormal", {176, 112, 98, 25}, u"標準(&N)", [this] { cmdNormal_Click(); });
     addButton(this, "cmdOk", {280, 60, 90, 25}, u"OK", [this] { cmdOk_Click(); });
-    setCancelButton(addButton(this, "cmdCancel", {280, 96, 90, 25}, u"キャンセル", [this] { Unload(); }));
+    addButton(this, "cmdCancel", {280, 96, 90, 25}, u"キャンセル", [this] { Unload(); });
 }
 
 int Sound::selectedRow() const {

@@ -1,15 +1,14 @@
 #include "kit/theme.h"
 
-#include <array>
-
 #include "core/app_state.h"
 #include "core/settings.h"
+#include "core/text.h"
 #include "engine/tessa32.h"
 #include "kit/image_holder.h"
+#include "kit/painting.h"
 #include "platform/application.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
-#include "platform/unicode.h"
 
 namespace tessa {
 
@@ -26,14 +25,6 @@ constexpr SkinSheet kSkinSheets[] = {
     {u"CmdBtn", &fpic190::picCmdBtn},
 };
 
-double fittedTitleFontSize() {
-    constexpr int kTitleTextHeight = 15;
-    constexpr double kSmallest = 3;
-    platform::Font font{.points = 15, .bold = true};
-    while (font.points > kSmallest && platform::textHeight(font) > kTitleTextHeight) font.points -= 0.5;
-    return font.points;
-}
-
 }  // namespace
 
 void LoadTheme() {
@@ -44,14 +35,15 @@ void LoadTheme() {
     glngThemeBack = colours.back;
     glngThemeColor1 = colours.medium;
     glngThemeColor2 = colours.dark;
-    gstrThemeFile = platform::fromUtf8(std::to_string(glngTheme) + ".bmp");
+    gstrThemeFile = decimal(glngTheme) + u".bmp";
 
-    static const double titleFontSize = fittedTitleFontSize();
+    static const double titleFontSize = fittedHeadingFont(0.5).points;
     gsngTitleFontSize = titleFontSize;
 
     if (gstrAppFolder.empty()) gstrAppFolder = platform::programFolder();
-    for (const auto& [stem, holder] : kSkinSheets)
+    for (const auto& [stem, holder] : kSkinSheets) {
         if (auto picture = loadSkinPicture(stem)) imageHolder().*holder = std::move(*picture);
+    }
 
     lendCellTiles(readSetting(setting::kMenuMasu));
 }

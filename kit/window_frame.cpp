@@ -7,18 +7,17 @@
 #include "kit/image_holder.h"
 #include "kit/painting.h"
 #include "kit/theme.h"
+#include "kit/window_drag.h"
 #include "platform/pictures.h"
 #include "platform/qt_bridge.h"
 
 namespace tessa {
 
 using platform::DeviceContext;
-using platform::Point;
 using platform::Rect;
 
 namespace {
 
-constexpr int kButtonSize = 15;
 constexpr int kEdgeCellHeight = 262;
 
 enum class Glyph { ContextHelp = 15, Minimise = 30, Close = 45 };  // y in ButtonSheet
@@ -44,17 +43,12 @@ void SetFrameRegion(QWidget& window) {
                 Qt::WindingFill));
 }
 
-// Dark, with a white halo.
 void DrawTitleText(DeviceContext& dc, std::u16string_view title, int reservedButtons) {
-    const int room = dc.width() - kButtonSize * reservedButtons - 1;
-    const auto drawAt = [&](Point at, platform::Colour colour) {
-        dc.text({at.x, at.y, room, kTitleBarHeight}, title,
-                {.colour = colour,
-                 .font = {.points = gsngTitleFontSize, .bold = true},
-                 .overflow = platform::Overflow::EndEllipsis});
-    };
-    for (const Point at : {Point{1, 7}, Point{1, 5}, Point{0, 6}, Point{2, 6}}) drawAt(at, platform::kWhite);
-    drawAt({1, 6}, glngThemeColor2);
+    const int room = dc.width() - kTitleButtonSide * reservedButtons - 1;
+    drawTextWithHalo(dc, {1, 6, room, kTitleBarHeight}, title,
+                     {.colour = glngThemeColor2,
+                      .font = {.points = gsngTitleFontSize, .bold = true},
+                      .overflow = platform::Overflow::EndEllipsis});
 }
 
 }  // namespace
@@ -78,44 +72,28 @@ private:
     FramePart part_;
 };
 
-// It moves the window by hand: when the window manager moves it, the place is not yet known at the release.
 class WindowFrame::TitleBar : public Piece {
 public:
-    explicit TitleBar(QWidget* parent) : Piece(parent, "picTop", FramePart::TitleBar) {}
+    explicit TitleBar(QWidget* parent) : Piece(parent, "picTop", FramePart::TitleBar), drag_(*parent) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (pressed_ != Qt::NoButton) return;
-        pressed_ = event->button();
-        grip_ = event->globalPosition().toPoint() - window()->pos();
-    }
+    void mousePressEvent(QMouseEvent* event) override { drag_.press(*event); }
 
     void mouseMoveEvent(QMouseEvent* event) override {
-        // The release is lost when a dialog opens during the drag.
-        if (!(event->buttons() & pressed_)) pressed_ = Qt::NoButton;
-        follow(*event);
+        drag_.move(*event);
         Piece::mouseMoveEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != pressed_) return;
-        follow(*event);
-        pressed_ = Qt::NoButton;
-        framed().titleBarReleased();
+        if (drag_.release(*event)) framed().titleBarReleased();
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        pressed_ = Qt::NoButton;
         framed().titleBarDoubleClicked(event->button());
     }
 
 private:
-    void follow(const QMouseEvent& event) {
-        if (pressed_ == Qt::LeftButton) window()->move(event.globalPosition().toPoint() - grip_);
-    }
-
-    Qt::MouseButton pressed_ = Qt::NoButton;
-    QPoint grip_;
+    WindowDrag drag_;
 };
 
 class WindowFrame::TitleButton : public Piece {
@@ -124,7 +102,7 @@ public:
 
     TitleButton(QWidget* parent, const char* name, FramePart part, Glyph glyph, std::function<void()> action)
         : Piece(parent, name, part), glyph_(glyph), action_(std::move(action)) {
-        resize(kButtonSize, kButtonSize);
+        resize(kTitleButtonSide, kTitleButtonSide);
     }
 
     void alwaysLookNormal() { hasLooks_ = false; }
@@ -132,7 +110,7 @@ public:
     void DrawTitleButton() {
         const Look look = hasLooks_ ? mintTitleButtonState : Look::Normal;
         dc().copy({}, imageHolder().picButtons,
-                  {static_cast<int>(look), static_cast<int>(glyph_), kButtonSize, kButtonSize});
+                  {static_cast<int>(look), static_cast<int>(glyph_), kTitleButtonSide, kTitleButtonSide});
     }
 
 protected:
@@ -158,7 +136,7 @@ protected:
 
 private:
     static bool inside(const QMouseEvent& event) {
-        return QRect(0, 0, kButtonSize + 1, kButtonSize + 1).contains(event.position().toPoint());
+        return QRect(0, 0, kTitleButtonSide + 1, kTitleButtonSide + 1).contains(event.position().toPoint());
     }
 
     void setLook(Look look) {
@@ -238,8 +216,8 @@ void WindowFrame::layOut() {
         const Rect& side = kCorners[i].builtin;
         corners_[i]->move(side.x == 0 ? 0 : client.right(), side.y == 0 ? 0 : client.bottom());
     }
-    if (picClose) picClose->move(client.width - kButtonSize, style_.buttonTop);
-    if (picMin) picMin->move(client.width - 2 * kButtonSize - 1, style_.buttonTop);
+    if (picClose) picClose->move(client.width - kTitleButtonSide, style_.buttonTop);
+    if (picMin) picMin->move(client.width - 2 * kTitleButtonSide - 1, style_.buttonTop);
 }
 
 void WindowFrame::drawEdges() {

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "core/theme_data.h"
 #include "kit/painting.h"
+#include "kit/window_helpers.h"
 #include "platform/desktop.h"
 #include "platform/qt_bridge.h"
 
@@ -19,13 +20,16 @@ constexpr platform::Size kWindowSize{458, 262};
 constexpr platform::Point kListPlace{16, 54};
 constexpr int kListWidth = 330;
 constexpr int kListBorder = 2;
-constexpr int kIconSize = 16;
-constexpr int kSolvedMarksWidth = kPlayerCount * kIconSize;
+constexpr int kSolvedMarksWidth = kPlayerCount * kSmallIconSide;
 
 constexpr platform::Ticks kAutoScrollInterval = 150;
 constexpr platform::Ticks kPauseAfterChoice = 250;
 
 const std::u16string kPuzzleListTitle = u"パズルの選択";
+
+constexpr platform::Rect listPlace(int rowHeight) {
+    return {kListPlace.x, kListPlace.y, kListWidth, ListCursor::kRowsInView * rowHeight + 2 * kListBorder};
+}
 
 constexpr platform::Rect buttonPlace(int top) {
     return {356, top, 86, 25};
@@ -37,22 +41,23 @@ fView::fView()
     : Dialog(u"パズル一覧表示", kWindowSize),
       rowHeight_(platform::textHeight() + 6),
       lbl(addLabel(this, "lbl", {kListPlace.x, 32, kWindowSize.width - 2 * kListPlace.x, 16})),
-      picView(new platform::Canvas(this)),
+      picView(addControl<platform::Canvas>(this, "picView", listPlace(rowHeight_))),
       cmdBack(addButton(this, "cmdBack", buttonPlace(54), u"▲ 上へ(&U)",
                         [this] { selectRow(cursor_.selected() - 1); })),
       cmdNext(addButton(this, "cmdNext", buttonPlace(85), u"下へ(&D) ▼",
                         [this] { selectRow(cursor_.selected() + 1); })),
       cmdOk(addButton(this, "cmdOk", buttonPlace(182), u"選択(&S)", [this] { cmdOk_Click(); })),
       tmrAutoScroll(kAutoScrollInterval, [this] { tmrAutoScroll_Timer(); }) {
-    setCancelButton(addButton(this, "cmdCancel", buttonPlace(213), u"キャンセル", [this] { Unload(); }));
+    addButton(this, "cmdCancel", buttonPlace(213), u"キャンセル", [this] { Unload(); });
 
-    picView->setObjectName("picView");
-    picView->setGeometry(kListPlace.x, kListPlace.y, kListWidth,
-                         ListCursor::kRowsInView * rowHeight_ + 2 * kListBorder);
     picView->setFocusPolicy(Qt::StrongFocus);
 
     gblnViewChosen = false;
-    gblnViewSets ? ListPuzzleSets() : ListSetPuzzles();
+    if (gblnViewSets) {
+        ListPuzzleSets();
+    } else {
+        ListSetPuzzles();
+    }
 }
 
 std::u16string fView::textOfRow(int row) {
@@ -71,11 +76,6 @@ bool fView::Form_KeyDown(const QKeyEvent& key) {
         case Qt::Key_Down: cmdNext->press(); return true;
         case Qt::Key_PageUp: cursor_.pageUp(); break;
         case Qt::Key_PageDown: cursor_.pageDown(); break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (focusWidget() != picView) return false;
-            cmdOk->press();
-            return true;
         default: return false;
     }
     showSelection();
@@ -100,8 +100,9 @@ void fView::mouseReleaseEvent(QMouseEvent* /*event*/) {
     tmrAutoScroll.stop();
 }
 
-void fView::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
-    if (pressedOnRow_) cmdOk->press();
+// A button that its first click has disabled passes the second one on to the window.
+void fView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (pressedOnRow_ && picView->geometry().contains(event->pos())) cmdOk->press();
 }
 
 fView::SetRow fView::readSetRow(const std::u16string& folder) {
@@ -204,6 +205,12 @@ void fView::cmdOk_Click() {
 }
 
 void fView::tmrAutoScroll_Timer() {
+    // The release is lost when a message box opens during the drag.
+    if (!MouseButtonDown(Qt::LeftButton)) {
+        tmrAutoScroll.stop();
+        return;
+    }
+
     const int y = picView->mapFromGlobal(platform::toQt(platform::pointerPosition())).y();
     if (y < 0) cmdBack->press();
     if (y > picView->height()) cmdNext->press();
@@ -245,7 +252,7 @@ void fView::paintSolvedMarks(SolvedMask solvedBy, int y) {
     const int left = kListWidth - 3 - kSolvedMarksWidth;
     for (int index = 0; index < kPlayerCount; ++index) {
         if ((solvedBy & solvedBit(index + 1)) == 0) continue;
-        drawPlayerIcon(picView->dc(), {left + index * kIconSize, y}, gudtPlayers.Icon[index]);
+        drawPlayerIcon(picView->dc(), {left + index * kSmallIconSide, y}, gudtPlayers.Icon[index]);
     }
 }
 

@@ -3,13 +3,16 @@
 #include "core/app_state.h"
 #include "core/puzzle_data.h"
 #include "engine/tessa32.h"
+#include "engine/tile_sheets.h"
 #include "kit/window_helpers.h"
+#include "platform/desktop.h"
 #include "platform/qt_bridge.h"
+#include "play/toolbar.h"
 
 namespace tessa {
 namespace {
 
-constexpr int kTile = 19;
+constexpr int kTile = kLargestTile;
 constexpr int kPitch = kTile + 1;
 constexpr int kThickness = kTile + 2 * kDialogFrame;
 constexpr int kColumnClueX = (kThickness - kDialogFrame - 1) / 2 - 11;
@@ -21,6 +24,17 @@ constexpr int kMostSlots = 200;
 platform::Size pictureSizeOf(LineKind kind) {
     if (kind == LineKind::Row) return {kPitch * std::min(glngRowClueSlots, kMostSlots) - 1, kTile};
     return {kTile, kPitch * std::min(glngColClueSlots, kMostSlots)};
+}
+
+// The strips frame an imaginary cell just outside the owner's top left corner, as clues frame a cell of the
+// board. Without room above it they would be pushed over the thumbnail, so they go further down its side.
+platform::Point framedCell(const QWidget& owner) {
+    const platform::Rect area = platform::workArea();
+    const int x = owner.x() - kThickness;
+    const int y = owner.y() - kThickness;
+    const bool roomAbove = y - pictureSizeOf(LineKind::Column).height - 2 * kDialogFrame >= area.y;
+    const bool roomBeside = x - pictureSizeOf(LineKind::Row).width - 2 * kDialogFrame >= area.x;
+    return {x, !roomAbove && roomBeside ? y + owner.height() - kToolbarSize.height : y};
 }
 
 }  // namespace
@@ -43,22 +57,20 @@ void ClueWindow::resetPlace() {
 }
 
 void ClueWindow::mousePressEvent(QMouseEvent* event) {
-    grip_ = event->pos();
+    drag_.press(*event);
 }
 
 void ClueWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (grip_ && event->buttons().testFlag(Qt::LeftButton)) move(event->globalPosition().toPoint() - *grip_);
+    drag_.move(*event);
 }
 
-void ClueWindow::mouseReleaseEvent(QMouseEvent* /*event*/) {
-    if (!grip_) return;
-    grip_.reset();
+void ClueWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (!drag_.release(*event)) return;
     writePlace(placeKey(), platform::fromQt(pos()));
     FocusFormIfReady(owner_);
 }
 
 void ClueWindow::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
-    grip_.reset();
     resetPlace();
 }
 
@@ -66,10 +78,8 @@ const setting::PlaceKey& ClueWindow::placeKey() const {
     return kind_ == LineKind::Row ? setting::kYokoYousoPlace : setting::kTateYousoPlace;
 }
 
-// The strips frame an imaginary cell just outside the owner's top left corner, as clues frame a cell of the
-// board.
 platform::Point ClueWindow::defaultPlace() const {
-    const platform::Point cell{owner_.x() - kThickness, owner_.y() - kThickness};
+    const platform::Point cell = framedCell(owner_);
     return cell - (kind_ == LineKind::Row ? platform::Point{width(), 0} : platform::Point{0, height()});
 }
 

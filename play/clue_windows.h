@@ -2,7 +2,7 @@
 // are small or scrolled out of sight.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include <QPointer>
 
@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "kit/main_window.h"
 #include "kit/plain_window.h"
+#include "kit/window_drag.h"
 
 namespace tessa {
 
@@ -34,7 +35,7 @@ private:
 
     MainWindow& owner_;
     LineKind kind_;
-    std::optional<QPoint> grip_;  // where the pointer holds the window, from a press to its release
+    WindowDrag drag_{*this};
 };
 
 // The pair opens and closes together, and is lent to the engine for as long as it is open.

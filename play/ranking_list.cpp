@@ -44,7 +44,7 @@ Rekidai::Rekidai()
     addLabel(this, "lbl1", {374, 32, 100, 16}, u"所 要 時 間")->setAlignment(Qt::AlignRight);
     for (int rank = 0; rank < kRankCount; ++rank) addRankFrame(rank);
 
-    setCancelButton(addButton(this, "cmdOk", {160, 296, 84, 25}, u"OK", [this] { Unload(); }));
+    addButton(this, "cmdOk", {160, 296, 84, 25}, u"OK", [this] { Unload(); });
     cmdClear = addButton(this, "cmdClear", {256, 296, 84, 25}, u"クリア(&C)", [this] { cmdClear_Click(); });
 
     FillRankingFrames();
@@ -63,12 +63,11 @@ bool Rekidai::Form_KeyDown(const QKeyEvent& key) {
 }
 
 void Rekidai::addRankFrame(int rank) {
-    const auto named = [rank](const char* array) { return array + std::to_string(rank); };
-    QGroupBox* frame = addFrame(this, named("frm").c_str(), framePlace(rank), kCaptions[rank]);
-    lblName[rank] = addLabel(frame, named("lblName").c_str(), {10, 24, 270, 16});
-    lblTime[rank] = addLabel(frame, named("lblTime").c_str(), {286, 24, 110, 16});
+    QGroupBox* frame = addFrame(this, numbered("frm", rank), framePlace(rank), kCaptions[rank]);
+    lblName[rank] = addLabel(frame, numbered("lblName", rank), {10, 24, 270, 16});
+    lblTime[rank] = addLabel(frame, numbered("lblTime", rank), {286, 24, 110, 16});
     lblTime[rank]->setAlignment(Qt::AlignRight);
-    lblComment[rank] = addLabel(frame, named("lblComment").c_str(), {10, 47, 388, 16});
+    lblComment[rank] = addLabel(frame, numbered("lblComment", rank), {10, 47, 388, 16});
 }
 
 void Rekidai::FillRankingFrames() {

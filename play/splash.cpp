@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "kit/main_window.h"
+#include "kit/painting.h"
 #include "kit/window_helpers.h"
 #include "platform/desktop.h"
 #include "platform/pictures.h"
@@ -16,14 +17,7 @@ namespace tessa {
 namespace {
 
 constexpr platform::Size kLeastWorkArea{640, 440};
-constexpr platform::Point kVersionPlace{244, 4};
-
-// The largest whole size whose lines are at most 15 pixels high.
-platform::Font versionFont() {
-    platform::Font font{15};
-    while (platform::textHeight(font) > 15 && font.points > 3) --font.points;
-    return {font.points, true};
-}
+constexpr platform::Rect kVersionPlace{244, 4, 76, 15};
 
 auto converging(int slowness) {
     return [slowness](platform::DeviceContext& screen, const platform::DeviceContext& picture) {
@@ -58,6 +52,9 @@ void Help::showAbout() {
 }
 
 void Help::keyPressEvent(QKeyEvent* key) {
+    // The key that chose the menu item may still be held.
+    if (key->isAutoRepeat()) return;
+
     switch (key->key()) {
         case Qt::Key_A: return reveal(converging(0));
         case Qt::Key_B: return reveal(RevealInterlace);
@@ -92,11 +89,7 @@ void Help::Form_Paint() {
 
     const std::u16string version =
         u"Ver. " + decimal(TESSA_VERSION_MAJOR) + u"." + zeroPadded(TESSA_VERSION_MINOR, 2);
-    const platform::Font font = versionFont();
-    for (const platform::Point halo : {platform::Point{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-        picture().text(kVersionPlace + halo, version, {platform::kWhite, font});
-    }
-    picture().text(kVersionPlace, version, {platform::kBlack, font});
+    drawTextWithHalo(picture(), kVersionPlace, version, {.font = fittedHeadingFont(1)});
 }
 
 void Help::reveal(const Reveal& effect) {

@@ -10,6 +10,7 @@
 #include "engine/tessa32.h"
 #include "kit/file_dialogs.h"
 #include "kit/image_holder.h"
+#include "kit/painting.h"
 #include "kit/popup_menu.h"
 #include "kit/window_helpers.h"
 #include "platform/desktop.h"
@@ -19,7 +20,6 @@ namespace tessa {
 namespace {
 
 constexpr std::u16string_view kTitle = u"縮小図";
-constexpr int kCloseBoxWidth = 15;
 constexpr int kCellStep = 2;  // keeps the cell size odd
 constexpr int kLargestCell = 9;
 // A puzzle file may give any size; a window cannot have any.
@@ -27,7 +27,7 @@ constexpr int kLargestSide = 4096;
 
 // The smallest odd cell size at which the title bar has room for the title.
 int smallestCell() {
-    const int needed = platform::textWidth(kTitle, {gsngTitleFontSize, true}) + kCloseBoxWidth;
+    const int needed = platform::textWidth(kTitle, {gsngTitleFontSize, true}) + kTitleButtonSide;
     const int columns = std::max(glngPuzzleWidth, 1);
     return (needed + columns - 1) / columns | 1;
 }
@@ -106,8 +106,10 @@ void Mini::paintColours(const Grid<ColourIndex>& picture) {
     }
 }
 
+// Left of the owner. Without room there it will be pushed over the owner, where it has to spare the menu bar.
 platform::Point Mini::defaultPlace(platform::Size size) const {
-    return {owner().x() - size.width, owner().y()};
+    const int left = owner().x() - size.width;
+    return {left, owner().y() + (left < platform::workArea().x ? kBoardOrigin.y : 0)};
 }
 
 void Mini::closeRequested() {
@@ -125,6 +127,10 @@ bool Mini::Form_KeyUp(const QKeyEvent& key) {
     if (key.key() != Qt::Key_Menu) return false;
     OpenThumbnailMenu();
     return true;
+}
+
+void Mini::mousePressEvent(QMouseEvent* /*event*/) {
+    FocusFormIfReady(owner());
 }
 
 void Mini::mouseReleaseEvent(QMouseEvent* event) {

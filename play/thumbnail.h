@@ -38,6 +38,7 @@ protected:
     void closeRequested() override;
     void Form_Unload() override;
     bool Form_KeyUp(const QKeyEvent& key) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "core/puzzle_data.h"
+#include "kit/window_helpers.h"
 #include "platform/desktop.h"
 #include "platform/pictures.h"
 #include "platform/qt_bridge.h"
@@ -31,7 +32,7 @@ constexpr std::array<ToolButton, kToolIconCount> kButtons{{
 // The rows of the strip.
 enum class Look { Normal, Hover, Pressed, Disabled };
 
-constexpr platform::Size kWindowSize{282, 105};
+constexpr int kEndOfMenuTitles = kFrameEdge + 300;
 constexpr int kIconHeight = 75;
 constexpr platform::Ticks kBlinkInterval = 500;
 
@@ -58,7 +59,7 @@ fMenuTool::fMenuTool(MainWindow& owner)
     for (const ToolIcon icon : {kPreviousIcon, kNextIcon, kSaveIcon}) {
         gintToolIconOff[icon] = !tessa::isEnabled(kButtons[icon].item);
     }
-    takePlace(kWindowSize);
+    takePlace(kToolbarSize);
     tmrBlink.start();
 }
 
@@ -70,8 +71,16 @@ void fMenuTool::Form_Paint() {
     for (const ToolButton& button : kButtons) BitBltIcon(button.icon);
 }
 
+// Above the owner. Without room there it would be pushed over the menu bar, so it takes another side, and at
+// worst stands behind the last menu title.
 platform::Point fMenuTool::defaultPlace(platform::Size size) const {
-    return {owner().x(), owner().y() - size.height};
+    const platform::Rect main = platform::fromQt(owner().geometry());
+    const platform::Rect area = platform::workArea();
+    if (main.y - size.height >= area.y) return {main.x, main.y - size.height};
+    if (main.bottom() + size.height <= area.bottom()) return {main.x, main.bottom()};
+    if (main.x - size.width >= area.x) return {main.x - size.width, main.bottom() - size.height};
+    if (main.right() + size.width <= area.right()) return {main.right(), main.y};
+    return {main.x + kEndOfMenuTitles, main.y};
 }
 
 void fMenuTool::closeRequested() {
@@ -118,7 +127,9 @@ void fMenuTool::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void fMenuTool::mousePressEvent(QMouseEvent* event) {
-    if (glngOpenDialogs > 0 || event->button() != Qt::LeftButton) return;
+    if (glngOpenDialogs > 0) return;
+    FocusFormIfReady(owner());
+    if (event->button() != Qt::LeftButton) return;
     mlngPressedIcon = iconAt(event->pos());
     Form_Paint();
 }

@@ -9,6 +9,8 @@
 
 namespace tessa {
 
+constexpr platform::Size kToolbarSize{282, 105};
+
 class fMenuTool : public ToolWindow {
     Q_OBJECT
 

@@ -138,6 +138,8 @@ TEST_F(NameEntry, EnterLeadsFromTheNameToTheCommentAndOut) {
         pressKey(box, Qt::Key_Return);
         EXPECT_FALSE(control(box, "cmdOk").isEnabled());
         typeText(box, u"0123456789abcdefghij");
+        for (int repeat = 0; repeat < 2; ++repeat) repeatKey(box, Qt::Key_Return);
+        ASSERT_TRUE(box.isVisible()) << "a held key confirms nothing";
         pressKey(box, Qt::Key_Return);
         pressKey(box, Qt::Key_Return);
     });

@@ -133,6 +133,7 @@ TEST_F(Menus, TheStatusLineExplainsTheHotItemAndIsRestored) {
     window.status = u"before";
     setEnabled(Item::Open, false);
     openMenu(window, Menu::PlayFile);
+    EXPECT_EQ(window.status, u"");
 
     movePointerTo(menu(), *menu().placeOf(Item::Open));
     EXPECT_FALSE(highlighted(Item::Open));
@@ -148,6 +149,12 @@ TEST_F(Menus, TheStatusLineExplainsTheHotItemAndIsRestored) {
     pressKey(window, Qt::Key_Down);
     pressKey(window, Qt::Key_Escape);
     EXPECT_EQ(window.status, u"before");
+}
+
+TEST_F(Menus, AMenuThatOpensUnderThePointerHighlightsThatRow) {
+    movePointerTo(window, {40, 75});
+    pressKey(window, Qt::Key_F10);
+    EXPECT_TRUE(highlighted(Item::Open));
 }
 
 TEST_F(Menus, ACheckMarkTakesThePlaceOfTheIcon) {

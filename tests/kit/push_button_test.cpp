@@ -8,11 +8,6 @@ namespace {
 constexpr platform::Point kOn{30, 12};
 constexpr platform::Point kOff{30, 80};
 
-class ButtonRow : public Dialog {
-public:
-    ButtonRow() : Dialog(u"Buttons", {300, 200}) {}
-};
-
 class PushButton : public WindowTest {
 protected:
     PushButton() { showWindow(dialog); }
@@ -26,7 +21,7 @@ protected:
     }
 
     int clicks = 0;
-    ButtonRow dialog;
+    SampleDialog dialog;
     vorButton& button = *addButton(&dialog, "cmdOk", {20, 40, 70, 25}, u"はい(&Y)", [this] { ++clicks; });
     vorButton& next = *addButton(&dialog, "cmdNext", {120, 40, 70, 25}, u"次", {});
 };

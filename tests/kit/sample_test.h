@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tests/kit/sample_windows.h"
+#include "tests/support/picture_text.h"
 #include "tests/support/windows.h"
 
 namespace tessa::test {
@@ -24,10 +25,7 @@ protected:
 // Whether `picture` shows that part of the sheet at `at`.
 inline bool shows(const platform::DeviceContext& picture, platform::Point at,
                   const platform::DeviceContext& sheet, platform::Rect part) {
-    platform::DeviceContext expected = picture;
-    expected.fill({at.x, at.y, part.width, part.height}, platform::rgb(1, 2, 3));
-    expected.copy(at, sheet, part);
-    return std::ranges::equal(expected.pixels(), picture.pixels());
+    return cut(picture, {at.x, at.y, part.width, part.height}) == cut(sheet, part);
 }
 
 }  // namespace tessa::test

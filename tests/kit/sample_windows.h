@@ -1,4 +1,4 @@
-// A main window and a tool window that do nothing but tell what happens to them.
+// A main window, a dialog and a tool window that do nothing but tell what happens to them.
 #pragma once
 
 #include <functional>
@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 
+#include "kit/dialog.h"
 #include "kit/popup_menu.h"
 #include "kit/tool_window.h"
 #include "kit/window_helpers.h"
@@ -69,6 +70,11 @@ protected:
 
 private:
     static std::string nameOf(const QKeyEvent& key) { return {static_cast<char>(key.key())}; }
+};
+
+class SampleDialog : public Dialog {
+public:
+    explicit SampleDialog(FrameStyle style = {}) : Dialog(u"Sample", {300, 200}, style) {}
 };
 
 class SampleTool : public ToolWindow {

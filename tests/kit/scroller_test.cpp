@@ -25,9 +25,10 @@ protected:
         QObject::connect(&scroller, &clsScroller::zoomOut, [this] { events += '-'; });
     }
 
-    void turnWheel(int delta, Qt::KeyboardModifiers keys = {}) {
+    void turnWheel(int delta, Qt::KeyboardModifiers keys = {}) { turnWheelOver(window, delta, keys); }
+    static void turnWheelOver(QWidget& widget, int delta, Qt::KeyboardModifiers keys) {
         QWheelEvent wheel({}, {}, {}, {0, delta}, Qt::NoButton, keys, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&window, &wheel);
+        QCoreApplication::sendEvent(&widget, &wheel);
     }
     QScrollBar& verticalBar() { return *window.findChild<QScrollBar*>("verticalBar"); }
 
@@ -48,7 +49,7 @@ TEST_F(Scroller, TheWheelScrollsByWholeNotchesAndZoomsWithCtrl) {
 
     events.clear();
     turnWheel(-120, Qt::ControlModifier);
-    turnWheel(120, Qt::ControlModifier);
+    turnWheelOver(verticalBar(), 120, Qt::ControlModifier);
     EXPECT_EQ(events, "+-");
 }
 

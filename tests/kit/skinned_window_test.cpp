@@ -19,11 +19,6 @@ using platform::Rect;
 constexpr Point kOnButton{7, 7};
 constexpr Point kOffButton{-40, 60};
 
-class PlainDialog : public Dialog {
-public:
-    explicit PlainDialog(FrameStyle style = {}) : Dialog(u"Plain", {300, 200}, style) {}
-};
-
 // The column of ButtonSheet that a title button shows.
 std::string lookOf(const QWidget& window, const char* name, int glyphRow) {
     for (const auto& [look, x] : {std::pair{"normal", 0}, {"pressed", 15}, {"hover", 30}})
@@ -82,7 +77,7 @@ TEST_F(Frame, TheCloseBoxActsOnlyOnALeftPressReleasedOnIt) {
 }
 
 TEST_F(Frame, TheSecondButtonOfADialogAsksWhatsThis) {
-    PlainDialog dialog({.secondButton = SecondButton::ContextHelpWithoutLooks});
+    SampleDialog dialog({.secondButton = SecondButton::ContextHelpWithoutLooks});
     showWindow(dialog);
     movePointerTo(control(dialog, "picMin"), kOnButton);
     EXPECT_EQ(lookOf(dialog, "picMin", 15), "normal");
@@ -92,7 +87,7 @@ TEST_F(Frame, TheSecondButtonOfADialogAsksWhatsThis) {
 }
 
 TEST_F(Frame, RollingUpHidesTheControlsAndKeepsTheHeightForLater) {
-    PlainDialog dialog;
+    SampleDialog dialog;
     addButton(&dialog, "cmdOk", {10, 20, 73, 25}, u"OK", {});
     showWindow(dialog);
     doubleClick(dialog, {150, 10});
@@ -190,7 +185,7 @@ TEST_F(Placing, AWindowIsPushedInsideTheWorkArea) {
 
 TEST_F(Placing, ADialogIsCentredOverTheMainWindowButNeverOutOfReach) {
     platform::steering::setWorkArea({0, 40, 1000, 700});
-    PlainDialog dialog;
+    SampleDialog dialog;
     CenterOverMainWindow(dialog);
     EXPECT_EQ(dialog.pos(), QPoint(250, 200));
 
@@ -222,7 +217,7 @@ TEST_F(Themes, TheSettingChoosesTheThemeOrLeavesItToChance) {
 TEST_F(Themes, AReskinnedWindowLooksLikeOneMadeInTheNewTheme) {
     const auto makeDialog = [] {
         platform::steering::queueRandomFractions({0});
-        auto dialog = std::make_unique<PlainDialog>();
+        auto dialog = std::make_unique<SampleDialog>();
         addButton(addFrame(dialog.get(), "frmAny", {10, 30, 200, 100}, u"枠"), "cmdOk", {10, 20, 73, 25},
                   u"OK", {});
         return dialog;
@@ -253,7 +248,7 @@ TEST_F(Themes, ADialogShowsItsRowOfTheThemesWallpaperUnlessThatIsOff) {
     writeSetting(setting::kMenuFrame, 4);
     LoadTheme();
     platform::steering::queueRandomFractions({0.5F});
-    PlainDialog dialog;
+    SampleDialog dialog;
     EXPECT_TRUE(shows(dialog.dc(), {7 + 94, 23}, imageHolder().picWallPaper, {3 * 94, 200, 94, 100}));
 
     gblnWallPaper = false;

@@ -85,7 +85,7 @@ TEST_F(Chooser, ASetThatCannotBeReadWholeCannotBeSelected) {
             EXPECT_EQ(view.textOfRow(view.cursor().selected()), u"無効なパズルセット（選択できません）");
             EXPECT_FALSE(control(view, "cmdOk").isEnabled());
         }
-        test::pressKey(view, Qt::Key_Escape);
+        test::click(view, "cmdCancel");
     });
     EXPECT_EQ(gstrSetPath, u"");
 }
@@ -114,6 +114,16 @@ TEST_F(Chooser, KeysAndDragsMoveThroughALongList) {
         EXPECT_EQ(topAndSelected(view), std::pair(7, 7));
         test::click(view, "picClose");
     });
+}
+
+TEST_F(Chooser, ADoubleClickOnTheButtonThatReachesTheEndChoosesNothing) {
+    choosePuzzleOf(writeNumberedSet(u"a", 3, 1), [](fView& view) {
+        test::click(control(view, "picView"), onRow(1));
+        test::doubleClick(control(view, "cmdNext"), {10, 10});
+        EXPECT_EQ(view.cursor().selected(), 2);
+        view.Unload();
+    });
+    EXPECT_FALSE(gblnViewChosen);
 }
 
 TEST_F(Chooser, AnAbsurdCountOpensAtOnceWithEmptyRowsForMissingFiles) {

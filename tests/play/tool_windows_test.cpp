@@ -9,6 +9,7 @@
 #include "core/puzzle_file.h"
 #include "engine/tessa32.h"
 #include "kit/image_holder.h"
+#include "kit/window_helpers.h"
 #include "platform/pictures.h"
 #include "platform/qt_bridge.h"
 #include "platform/steering.h"
@@ -254,6 +255,28 @@ TEST_F(ClueStrips, ShowTheCluesUnderThePointerAndAreTakenBackWhenClosed) {
     test::settle();
     EXPECT_FALSE(gblnClueWinsOpen);
     YousoPutPut(0, 0);
+}
+
+TEST_F(ClueStrips, WithoutRoomAboveNoToolCoversAnotherOrTheMenuBar) {
+    const std::pair<const char*, Rect> places[] = {
+        {"room below", {600, 10, 500, 500}},
+        {"room at the left", {600, 10, 500, 1180}},
+        {"room at the right", {150, 10, 500, 1180}},
+    };
+    for (const auto& [name, place] : places) {
+        SCOPED_TRACE(name);
+        PlaceInWorkArea(owner, place.topLeft(), place.size());
+        reopen();
+        const fMenuTool toolbar(owner);
+        const Mini thumbnail(owner, owner);
+
+        QRegion taken = owner.geometry();
+        for (const QRect tool : {toolbar.geometry(), thumbnail.geometry(), strip("YokoYouso").geometry(),
+                                 strip("TateYouso").geometry()}) {
+            EXPECT_FALSE(taken.intersects(tool));
+            taken += tool;
+        }
+    }
 }
 
 TEST_F(ClueStrips, StayWhereTheyWereDraggedUntilADoubleClick) {
