@@ -144,10 +144,14 @@ std::optional<XWindow> XServer::popup() const {
     return frontmost(windows(), &XWindow::popup);
 }
 
-std::u16string XServer::focusedTitle() const {
+std::optional<XWindow> XServer::focusedWindow() const {
     xcb_connection_t* x = connection_.get();
     const auto focus = owned(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
-    return focus ? titleOf(focus->focus) : u"";
+    return focus ? describeIfShown(focus->focus) : std::nullopt;
+}
+
+std::u16string XServer::focusedTitle() const {
+    return focusedWindow().value_or(XWindow{}).title;
 }
 
 std::vector<std::u16string> XServer::taskList() const {

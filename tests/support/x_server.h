@@ -34,6 +34,7 @@ public:
 
     // Waits for the next line of its standard output; nothing when none comes.
     std::optional<std::string> nextLine();
+    int id() const { return static_cast<int>(process_.processId()); }
     // Waits for its end; nothing when it crashes or goes on running.
     std::optional<int> exitCode();
 
@@ -63,7 +64,8 @@ public:
     std::vector<XWindow> windows() const;
     std::optional<XWindow> window(std::u16string_view title) const;
     std::optional<XWindow> popup() const;
-    // The title of the window that has the keyboard.
+    // The window that has the keyboard, and its title.
+    std::optional<XWindow> focusedWindow() const;
     std::u16string focusedTitle() const;
     // The titles that a task bar would list, also of minimised windows.
     std::vector<std::u16string> taskList() const;
