@@ -28,7 +28,7 @@ public:
     XWindow mainWindow() const;
     // Presses Enter in the next window.
     void confirm(std::u16string_view titleStart = {});
-    // For the next window, which is a file dialog.
+    // For the next window, which is a file dialog. xdotool cannot be trusted to type more than ASCII.
     void chooseFile(const std::u16string& path);
 
     // From the title screen.

@@ -1,0 +1,236 @@
+// The real program on an X server of its own: its start, its memory, its idling, and what a window costs the
+// solver.
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+#include <QCoreApplication>
+
+#include "bench/sample_pictures.h"
+#include "core/drawing_format.h"
+#include "core/puzzle_file.h"
+#include "kit/main_window.h"
+#include "platform/pictures.h"
+#include "platform/qt_bridge.h"
+#include "solver/clue_builder.h"
+#include "solver/driver.h"
+#include "tests/support/running_game.h"
+
+namespace tessa::test {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::DeviceContext;
+using platform::Point;
+
+const std::u16string kProgramFolder = u"" TESSA_PROGRAM_DIR "/";
+const std::u16string kLargestPuzzle = kProgramFolder + u"パズル/5_名人/puzzle015.tq4";
+
+constexpr platform::Size kScreen{1920, 1200};
+constexpr int kStarts = 21;
+constexpr int kSolverRuns = 5;
+constexpr auto kIdleTime = 10s;
+
+double millisecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double wallTime() {
+    return millisecondsOn(CLOCK_MONOTONIC);
+}
+
+// Of all its threads.
+double cpuTime(int process) {
+    clockid_t clock{};
+    if (clock_getcpuclockid(process, &clock) != 0) throw std::runtime_error("The program has gone");
+    return millisecondsOn(clock);
+}
+
+double megabytes(int process, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string word;
+    while (status >> word && word != field + ":") continue;
+    double kilobytes = 0;
+    if (!(status >> kilobytes)) throw std::runtime_error("The system does not tell " + field);
+    return kilobytes / 1024;
+}
+
+// The times of several runs of one thing. The processor's time holds better on a busy machine.
+class Runs {
+public:
+    void add(double wall, double cpu) {
+        wall_.push_back(wall);
+        cpu_.push_back(cpu);
+    }
+
+    void time(int process, const std::function<void()>& work) {
+        const double wallBefore = wallTime();
+        const double cpuBefore = cpuTime(process);
+        work();
+        add(wallTime() - wallBefore, cpuTime(process) - cpuBefore);
+    }
+
+    double wall() const { return median(wall_); }
+    double cpu() const { return median(cpu_); }
+
+private:
+    static double median(std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
+    }
+
+    std::vector<double> wall_;
+    std::vector<double> cpu_;
+};
+
+void printComparison(const char* name, const Runs& runs, const char* baseName, const Runs& base) {
+    std::printf("  %-26s %7.1f ms  (processor %7.1f ms)\n", baseName, base.wall(), base.cpu());
+    std::printf("  %-26s %7.1f ms  (processor %7.1f ms)  %.2f times as long\n", name, runs.wall(), runs.cpu(),
+                runs.wall() / base.wall());
+}
+
+// A program, and a patch of the screen by which its window is known to be painted.
+struct Start {
+    QString program;
+    Point place;
+    DeviceContext patch;
+    Runs runs;
+
+    void measure(const XServer& x) {
+        if (!eventually([&] { return x.windows().empty() && !painted(x); }))
+            throw std::runtime_error("The last window is still there");
+
+        const double start = wallTime();
+        const auto process = x.start(program);
+        while (!painted(x)) {
+            if (wallTime() - start > 30'000) throw std::runtime_error("The window was never painted");
+            std::this_thread::sleep_for(500us);
+        }
+        runs.add(wallTime() - start, cpuTime(process->id()));
+    }
+
+    bool painted(const XServer& x) const {
+        return x.screenshot({place.x, place.y, patch.width(), patch.height()}) == patch;
+    }
+};
+
+void measureStart(const XServer& x) {
+    constexpr platform::Rect kInTitlePicture{40, 40, 16, 16};
+    DeviceContext title(kInTitlePicture.width, kInTitlePicture.height);
+    title.copy({}, platform::loadPicture(kProgramFolder + u"resource/ext/title.bmp"), kInTitlePicture);
+    const Point corner = RunningGame(x, kProgramFolder).mainWindow().place.topLeft() + kBoardOrigin;
+
+    Start game{platform::toQt(kProgramFolder + u"tessa"), corner + kInTitlePicture.topLeft(), title};
+    Start bare{TESSA_BARE_WINDOW, {200, 200}, {title.width(), title.height(), platform::rgb(255, 0, 255)}};
+    for (int run = 0; run < kStarts; ++run) {
+        bare.measure(x);
+        game.measure(x);
+    }
+    std::printf("From exec to the painted window, medians of %d (target: at most twice as long)\n", kStarts);
+    printComparison("title screen", game.runs, "bare Qt window", bare.runs);
+}
+
+void measurePlaying(const XServer& x, bool sound) {
+    presetSettings(x, sound ? "" : "[Sound]\nSound=False\n");
+    RunningGame game(x, kProgramFolder);
+    x.keys("ctrl+n");
+    game.chooseFile(x.home().write(u"largest.tq4", platform::readFile(kLargestPuzzle)));
+    const PuzzleFile puzzle = loadPuzzleFile(kLargestPuzzle);
+    game.beginPlaying(puzzle, {0, 0});
+    for (int row = 1; row < 20; ++row) game.drag({0, row}, {row, row});
+    std::this_thread::sleep_for(1s);
+
+    const int process = game.process().id();
+    Runs idle;
+    idle.time(process, [] { std::this_thread::sleep_for(kIdleTime); });
+    std::printf("  %d x %d, sound %-3s  %5.1f MB resident (%.1f MB of it its own)  %.2f %% of a core\n",
+                puzzle.width(), puzzle.height(), sound ? "on" : "off", megabytes(process, "VmRSS"),
+                megabytes(process, "RssAnon"), 100 * idle.cpu() / idle.wall());
+}
+
+using Solver = std::function<void(PuzzleArrays&)>;
+
+// `open` puts the picture before the solver, `keys` start it, and a message box ends it.
+void compareSolver(const char* name, const XServer& x, const Clues& clues, const Solver& solve,
+                   const std::function<void(RunningGame&)>& open, const QString& keys) {
+    Runs alone;
+    Runs inWindow;
+    for (int run = 0; run < kSolverRuns; ++run) {
+        forgetLastPuzzle();
+        PuzzleArrays puzzle(clues, ClueAreas::Hidden, 0);
+        alone.time(static_cast<int>(QCoreApplication::applicationPid()), [&] { solve(puzzle); });
+
+        RunningGame game(x, kProgramFolder);
+        open(game);
+        inWindow.time(game.process().id(), [&] {
+            x.keys(keys);
+            game.nextWindow();
+        });
+    }
+    std::printf("%s of an ambiguous 100 x 100, medians of %d\n", name, kSolverRuns);
+    printComparison("from the key to the report", inWindow, "without a window", alone);
+}
+
+void measureSolver(const XServer& x) {
+    const int side = kAmbiguous100.side;
+    const Grid<Cell> picture = pictureFrom(kAmbiguous100);
+    const PuzzleFile puzzle = PuzzleFile::unplayed(BuildCluesFromDrawing(picture, side, side));
+    const std::u16string puzzlePath = x.home().write(u"a.tq4", encodePuzzle(puzzle));
+    const std::u16string drawingPath = x.home().write(u"a.mo4", encodeDrawing({side, side, picture}));
+    SolverObserver nobody;
+
+    compareSolver(
+        "The analysis", x, puzzle.clues, [&](PuzzleArrays& arrays) { analyse(arrays, nobody); },
+        [&](RunningGame& game) {
+            x.keys("ctrl+n");
+            game.chooseFile(puzzlePath);
+            game.beginPlaying(puzzle, {0, 0});
+        },
+        "ctrl+alt+shift+g");
+
+    compareSolver(
+        "The verification", x, puzzle.clues,
+        [&](PuzzleArrays& arrays) {
+            SearchMemory memory;
+            verify(arrays, true, memory, nobody);
+        },
+        [&](RunningGame& game) {
+            game.openEditor(kShortestSide);
+            x.keys("ctrl+o");
+            game.chooseFile(drawingPath);
+            if (!eventually([&] { return game.mainWindow().place.width > 10 * side; }))
+                throw std::runtime_error("The drawing did not open");
+        },
+        "ctrl+t");
+}
+
+void measureAll() {
+    const XServer x(kScreen);
+    presetSettings(x);
+    measureStart(x);
+
+    std::printf("A puzzle that lies idle after some moves (targets: 60 MB, 1 %%)\n");
+    for (const bool sound : {true, false}) measurePlaying(x, sound);
+    measureSolver(x);
+}
+
+}  // namespace
+}  // namespace tessa::test
+
+int main(int argc, char** argv) {
+    // This driver mixes the music as for a device, and needs none.
+    qputenv("ALSOFT_DRIVERS", "null");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const QCoreApplication application(argc, argv);
+    try {
+        tessa::test::measureAll();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
