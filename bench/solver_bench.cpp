@@ -30,8 +30,7 @@ BENCHMARK_CAPTURE(verifyDrawing, rings50, {.side = 50, .discs = 2, .rings = 6})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(verifyDrawing, ambiguous50, {.side = 50, .discs = 2, .rings = 4, .specks = 60})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(verifyDrawing, ambiguous100, kAmbiguous100)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(verifyDrawing, ambiguous100, kAmbiguous100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessa

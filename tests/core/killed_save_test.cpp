@@ -74,7 +74,8 @@ TEST_F(KilledSave, LeavesTheOldFileOrTheNewAndNothingThatPassesForAnother) {
         saveAll(version);
         for (const std::u16string& path : paths) whole[path].insert(platform::readFile(path));
     }
-    const auto round = std::min<steady_clock::duration>(steady_clock::now() - start, std::chrono::milliseconds(15));
+    const auto round =
+        std::min<steady_clock::duration>(steady_clock::now() - start, std::chrono::milliseconds(15));
     ASSERT_THAT(takeMessages(), testing::IsEmpty());
 
     std::minstd_rand random;

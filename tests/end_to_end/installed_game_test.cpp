@@ -64,8 +64,9 @@ protected:
         const QRect label = control(expected, "lblMsg").geometry();
         const platform::DeviceContext wanted = platform::fromQt(expected.grab(label).toImage());
         const Point corner = shown.place.topLeft() + platform::fromQt(label.topLeft());
-        return eventually(
-            [&] { return x.screenshot({corner.x, corner.y, label.width(), label.height()}) == wanted; });
+        return eventually([&] {
+            return x.screenshot({corner.x, corner.y, label.width(), label.height()}) == wanted;
+        });
     }
 
     TempFolder scratch;

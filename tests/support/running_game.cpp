@@ -29,7 +29,8 @@ XWindow waitForKeyboard(const XServer& x, const std::function<bool(const XWindow
 }  // namespace
 
 void presetSettings(const XServer& x, std::string_view more) {
-    x.home().write(u"ZVN_Tessarandine.conf", "[Secret]\nNoSplash=True\n[Menu]\nFrame=1\n" + std::string(more));
+    x.home().write(u"ZVN_Tessarandine.conf",
+                   "[Secret]\nNoSplash=True\n[Menu]\nFrame=1\n" + std::string(more));
 }
 
 RunningGame::RunningGame(const XServer& x, const std::u16string& programFolder, const std::u16string& puzzle)
