@@ -112,9 +112,7 @@ void PreNum::mnuDel_Click() {
 }
 
 void PreNum::mnuComment_Click() {
-    const PuzzleInfo before = infoInHand();
-    Com().showModal();
-    if (infoInHand() != before) sheet_.mblnModified = true;
+    if (editComments()) sheet_.mblnModified = true;
 }
 
 void PreNum::mnuGame_Click() {

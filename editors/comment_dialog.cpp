@@ -29,19 +29,19 @@ QString cutToAuthor(const QString& text) {
 
 }  // namespace
 
-Com::Com() : Dialog(u"コメント、レベルの入力", {416, 222}, {.secondButton = SecondButton::ContextHelp}) {
+Com::Com() : EditorDialog(u"コメント、レベルの入力", {416, 222}) {
     addCaption(this, "lbl0", {18, 34, 380, 14}, u"タイトルバーに表示されるコメント[ヒント](&T)");
     txtCom1 = addCommentBox("txtCom1", 50, gstrHint);
     addCaption(this, "lbl1", {18, 80, 380, 14}, u"正解時に表示されるコメント[解答](&C)");
     txtCom2 = addCommentBox("txtCom2", 96, gstrAnswer);
     addAuthorBox();
     addLevelList();
-    cmdOk = addButton(this, "cmdOk", {89, 178, 94, 25}, u"OK", [this] { cmdOk_Click(); });
-    addButton(this, "cmdCancel", {233, 178, 94, 25}, u"キャンセル", [this] { Unload(); });
+    addOkAndCancel();
     UpdateCommentOkButton();
 }
 
 bool Com::Form_KeyDown(const QKeyEvent& key) {
+    if (EditorDialog::Form_KeyDown(key)) return true;
     if (walkOnEnter(key, {txtCom1, txtCom2, cmbUser, cmbLevel}, *cmdOk)) return true;
     const QWidget* focused = focusWidget();
     if (focused != txtCom1 && focused != txtCom2 && focused != cmbUser) return false;
@@ -100,6 +100,12 @@ void Com::cmdOk_Click() {
     glngLevel = cmbLevel->currentIndex();
     if (!gstrAuthor.empty()) writeSetting(setting::kStarMaker, gstrAuthor);
     Unload();
+}
+
+bool editComments() {
+    const PuzzleInfo before = infoInHand();
+    Com().showModal();
+    return infoInHand() != before;
 }
 
 }  // namespace tessa

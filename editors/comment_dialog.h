@@ -1,12 +1,12 @@
 // The dialog for a puzzle's hint, answer, author and level.
 #pragma once
 
-#include "kit/dialog.h"
+#include "editors/editor_dialog.h"
 
 namespace tessa {
 
 // OK stores them in the puzzle in hand. A key chord leads on to the prize dialog.
-class Com : public Dialog {
+class Com : public EditorDialog {
     Q_OBJECT
 
 public:
@@ -20,13 +20,15 @@ private:
     void addAuthorBox();
     void addLevelList();
     void UpdateCommentOkButton();
-    void cmdOk_Click();
+    void cmdOk_Click() override;
 
     QLineEdit* txtCom1 = nullptr;
     QLineEdit* txtCom2 = nullptr;
     QComboBox* cmbUser = nullptr;
     QComboBox* cmbLevel = nullptr;
-    vorButton* cmdOk = nullptr;
 };
+
+// Shows the dialog. True when the puzzle has changed, if only in its prize.
+bool editComments();
 
 }  // namespace tessa

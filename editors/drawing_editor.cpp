@@ -6,6 +6,7 @@
 #include "core/music.h"
 #include "core/puzzle_data.h"
 #include "core/questions.h"
+#include "editors/board_grid.h"
 #include "editors/drawing/layout.h"
 #include "editors/drawing/menu_states.h"
 #include "editors/drawing/tool_table.h"

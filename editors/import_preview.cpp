@@ -25,7 +25,7 @@ void fillWith(DeviceContext& box, const DeviceContext& picture) {
 }  // namespace
 
 Preview::Preview(const DeviceContext& picture)
-    : Dialog(gstrImportTitle, {372, 296}, {.secondButton = SecondButton::ContextHelp}),
+    : EditorDialog(gstrImportTitle, {372, 296}),
       picStretchBlt(glngPuzzleWidth, glngPuzzleHeight),
       picTmp(glngPuzzleWidth, glngPuzzleHeight) {
     glngImportOK = false;
@@ -36,8 +36,7 @@ Preview::Preview(const DeviceContext& picture)
     addThreshold();
     addLabel(this, "lblMes2", {20, 204, 336, 14}, u"色選択： 元画像から抽出する色を選択します。");
     addLabel(this, "lblMes3", {20, 222, 336, 14}, u"しきい値： 黒マス、白マスの境目になる値です。");
-    addButton(this, "cmdOk", {67, 252, 94, 25}, u"OK", [this] { cmdOk_Click(); });
-    addButton(this, "cmdCancel", {211, 252, 94, 25}, u"キャンセル", [this] { Unload(); });
+    addOkAndCancel();
     RenderImportPreview();
 }
 

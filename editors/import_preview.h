@@ -4,12 +4,12 @@
 
 #include <QButtonGroup>
 
-#include "kit/dialog.h"
+#include "editors/editor_dialog.h"
 
 namespace tessa {
 
 // Its title is gstrImportTitle. OK writes the drawing that is lent to the engine, and sets glngImportOK.
-class Preview : public Dialog {
+class Preview : public EditorDialog {
     Q_OBJECT
 
 public:
@@ -21,7 +21,7 @@ private:
     void addChannels();
     void addThreshold();
     void RenderImportPreview();
-    void cmdOk_Click();
+    void cmdOk_Click() override;
 
     platform::DeviceContext picStretchBlt;  // the picture at one pixel a cell
     platform::DeviceContext picTmp;         // the same in black and white

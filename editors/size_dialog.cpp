@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "core/dialog_data.h"
+#include "core/drawing_format.h"
 #include "core/puzzle_data.h"
 #include "core/text.h"
 #include "kit/window_helpers.h"
@@ -25,8 +26,9 @@ struct Range {
     int usual;
 };
 
-constexpr Range kSides{.least = 10, .most = 100, .step = 5, .digits = 3, .usual = kUsualSide};
-constexpr Range kSlots{.least = 1, .most = 30, .step = 1, .digits = 2, .usual = kUsualSlots};
+constexpr Range kSides{
+    .least = kShortestSide, .most = kLongestSide, .step = 5, .digits = 3, .usual = kUsualSide};
+constexpr Range kSlots{.least = 1, .most = kMostSlots, .step = 1, .digits = 2, .usual = kUsualSlots};
 
 struct FieldDesign {
     const char* label;
@@ -39,12 +41,12 @@ struct FieldDesign {
 };
 
 // Each stands beside the part of the sample grid that it measures.
-constexpr FieldDesign kDesigns[] = {
+constexpr auto kDesigns = std::to_array<FieldDesign>({
     {"lblText3", "txtX", "hscX", u"横サイズ(&X)", u"横ｻｲｽﾞ", kSides, {144, 210}},
     {"lblText1", "txtY", "vscY", u"縦サイズ(&Y)", u"縦ｻｲｽﾞ", kSides, {272, 120}},
     {"lblText0", "txtH", "hscH", u"横要素数(&H)", u"横要素数", kSlots, {20, 210}},
     {"lblText2", "txtV", "vscV", u"縦要素数(&V)", u"縦要素数", kSlots, {272, 40}},
-};
+});
 
 void drawSampleGrid(platform::DeviceContext& dc) {
     constexpr Point kClues{20, 40};
@@ -144,7 +146,7 @@ private:
     QScrollBar* bar_;
 };
 
-InputSize::InputSize() : Dialog(u"サイズ入力", {406, 304}, {.secondButton = SecondButton::ContextHelp}) {
+InputSize::InputSize() : EditorDialog(u"サイズ入力", {406, 304}) {
     gblnSizeOK = false;
     const std::array starts{glngPuzzleWidth, glngPuzzleHeight, gblnSizeSlots ? glngRowClueSlots : 0,
                             gblnSizeSlots ? glngColClueSlots : 0};
@@ -154,8 +156,7 @@ InputSize::InputSize() : Dialog(u"サイズ入力", {406, 304}, {.secondButton =
         fields_[kColSlots]->hide();
     }
 
-    cmdOk = addButton(this, "cmdOk", {84, 260, 94, 25}, u"OK", [this] { cmdOk_Click(); });
-    addButton(this, "cmdCancel", {228, 260, 94, 25}, u"キャンセル", [this] { Unload(); });
+    addOkAndCancel();
 }
 
 void InputSize::Form_Paint() {
@@ -164,8 +165,9 @@ void InputSize::Form_Paint() {
 }
 
 bool InputSize::Form_KeyDown(const QKeyEvent& key) {
-    if (std::ranges::none_of(fields_, [&key](const Field* field) { return field->refuses(key); }))
-        return false;
+    if (EditorDialog::Form_KeyDown(key)) return true;
+    const auto refuses = [&key](const Field* field) { return field->refuses(key); };
+    if (std::ranges::none_of(fields_, refuses)) return false;
     platform::playSystemSound(platform::SystemSound::Critical);
     return true;
 }
@@ -188,6 +190,14 @@ void InputSize::cmdOk_Click() {
     gstrRankName[0] = kEmptyRankName;
     gblnHintUsed = false;
     Unload();
+}
+
+bool askForAnotherSize(bool withSlots) {
+    gblnSizeSlots = withSlots;
+    gblnSizeKeepInfo = true;
+    InputSize().showModal();
+    gblnSizeKeepInfo = false;
+    return gblnSizeOK;
 }
 
 }  // namespace tessa

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "kit/dialog.h"
+#include "editors/editor_dialog.h"
 
 namespace tessa {
 
@@ -11,8 +11,10 @@ namespace tessa {
 constexpr int kUsualSide = 25;
 constexpr int kUsualSlots = 7;
 
+constexpr int kMostSlots = 30;
+
 // It is asked and answers through the size dialog's data in core/dialog_data.h.
-class InputSize : public Dialog {
+class InputSize : public EditorDialog {
     Q_OBJECT
 
 public:
@@ -27,12 +29,14 @@ private:
     class Field;
 
     void UpdateSizeOkButton();
-    void cmdOk_Click();
+    void cmdOk_Click() override;
 
     enum { kWidth, kHeight, kRowSlots, kColSlots, kFieldCount };
 
     std::array<Field*, kFieldCount> fields_{};
-    vorButton* cmdOk = nullptr;
 };
+
+// Shows the dialog for the puzzle in hand, which keeps its path and its texts. True after OK.
+bool askForAnotherSize(bool withSlots);
 
 }  // namespace tessa

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <QStringList>
 
@@ -43,6 +44,14 @@ bool BrowseFolderCallback(const std::u16string& folder) {
 }
 
 }  // namespace
+
+FileDialogRequest requestForOwnFile(std::u16string_view extension, std::u16string name, unsigned flags) {
+    const std::u16string pattern = u"*." + std::u16string(extension);
+    return {.Filter = kAppTitle + u"(" + pattern + u")|" + pattern,
+            .FileName = std::move(name),
+            .Flags = flags,
+            .DefaultExt = pattern};
+}
 
 bool ShowOpenFileDialog(platform::WindowHandle owner, FileDialogRequest& request) {
     return showFileDialog(platform::chooseFileToOpen, owner, request);

@@ -26,6 +26,9 @@ struct FileDialogRequest {
     std::u16string DefaultExt;  // such as "*.mo4"; added to a name that is typed without one
 };
 
+// For one of the program's own kinds of file, given by its extension.
+FileDialogRequest requestForOwnFile(std::u16string_view extension, std::u16string name, unsigned flags);
+
 // True when a name was chosen. They count as open dialogs while they are up.
 bool ShowOpenFileDialog(platform::WindowHandle owner, FileDialogRequest& request);
 bool ShowSaveFileDialog(platform::WindowHandle owner, FileDialogRequest& request);

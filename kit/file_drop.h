@@ -7,7 +7,12 @@
 
 #include <QDropEvent>
 
+#include "platform/clock.h"
+
 namespace tessa {
+
+// How long an editor waits before it reads a dropped file.
+constexpr platform::Ticks kDropDelay = 200;
 
 // Takes the drag or the drop as a copy if it carries one file that exists and is wanted, and answers its
 // path.

@@ -1,9 +1,12 @@
 #include "editors/clues/clue_board.h"
 
-#include "core/app_state.h"
+#include <ranges>
+
 #include "core/puzzle_data.h"
+#include "editors/board_grid.h"
 #include "engine/tessa32.h"
-#include "kit/main_window.h"
+#include "play/rules/display_cells.h"
+#include "play/rules/window_layout.h"
 
 namespace tessa {
 
@@ -14,7 +17,6 @@ using platform::Size;
 
 namespace {
 
-constexpr int kSolidLineEvery = 5;
 constexpr platform::Pen kDotted{.style = platform::PenStyle::Dot};
 
 // In display cells.
@@ -23,70 +25,49 @@ Rect clueAreaOf(LineKind kind) {
                                  : Rect{glngRowClueSlots, 0, glngPuzzleWidth, glngColClueSlots};
 }
 
-void drawSolidLines(DeviceContext& dc) {
-    const Point end{glngRowClueSlots + glngPuzzleWidth, glngColClueSlots + glngPuzzleHeight};
-    for (int y = glngColClueSlots; y <= end.y; y += kSolidLineEvery) {
-        dc.line(cornerOfDisplayCell({0, y}), cornerOfDisplayCell({end.x, y}));
-    }
-    for (int x = glngRowClueSlots; x <= end.x; x += kSolidLineEvery) {
-        dc.line(cornerOfDisplayCell({x, 0}), cornerOfDisplayCell({x, end.y}) + Point{0, 1});
-    }
-}
-
 // Around every cell of a clue area, but for the side that borders on the grid.
 void drawDottedLines(DeviceContext& dc, LineKind kind) {
     const Rect area = clueAreaOf(kind);
     const bool rows = kind == LineKind::Row;
     for (int y = area.y; y < area.bottom() + (rows ? 1 : 0); ++y) {
-        dc.line(cornerOfDisplayCell({area.x, y}), cornerOfDisplayCell({area.right(), y}), kDotted);
+        dc.line(cornerOfCell({area.x, y}), cornerOfCell({area.right(), y}), kDotted);
     }
     for (int x = area.x; x < area.right() + (rows ? 0 : 1); ++x) {
-        dc.line(cornerOfDisplayCell({x, area.y}), cornerOfDisplayCell({x, area.bottom()}), kDotted);
+        dc.line(cornerOfCell({x, area.y}), cornerOfCell({x, area.bottom()}), kDotted);
     }
 }
 
 void fillEmptySlot(DeviceContext& dc, Point cell, bool highlighted) {
-    const Point inside = cornerOfDisplayCell(cell) + Point{1, 1};
-    const int side = glngCellSize - 1;
-    if (highlighted) {
-        dc.copy(inside, *Get_hDC2(), {0, 0, side, side});
-    } else {
-        dc.fill({inside.x, inside.y, side, side}, platform::kWhite);
-    }
+    const Rect square = insideOfCells({cell.x, cell.y, 1, 1});
+    if (!highlighted) return dc.fill(square, platform::kWhite);
+    dc.copy(square.topLeft(), *Get_hDC2(), {0, 0, square.width, square.height});
 }
 
 }  // namespace
 
 Size clueWindowSize(const Clues& clues, int cellSize) {
-    return {(clues.width() + clues.rows.slotCount()) * cellSize + 2 * kFrameEdge + 1,
-            (clues.height() + clues.columns.slotCount()) * cellSize + glngFrameHeight};
+    return windowAround(displaySize(clues), cellSize);
 }
 
 std::optional<int> clueCellSize(const Clues& clues) {
-    ReadWorkArea();
-    for (const int cellSize : {kDefaultCellSize, 16, 12, 10}) {
+    for (const int cellSize : kCellSizes | std::views::reverse) {
         const Size window = clueWindowSize(clues, cellSize);
         const int spare = cellSize == kDefaultCellSize ? 0 : 1;
-        if (window.width <= glngWorkWidth && window.height + spare <= glngWorkHeight) return cellSize;
+        if (fitsWorkArea({window.width, window.height + spare})) return cellSize;
     }
     return std::nullopt;
 }
 
-Point cornerOfDisplayCell(Point cell) {
-    return kBoardOrigin + Point{cell.x * glngCellSize, cell.y * glngCellSize};
-}
-
 std::optional<ClueLine> clueLineUnder(Point pixel) {
-    const Point onBoard = pixel - kBoardOrigin;
-    const Point cell{onBoard.x / glngCellSize, onBoard.y / glngCellSize};
-    if (clueAreaOf(LineKind::Row).contains(cell)) return ClueLine{LineKind::Row, cell.y - glngColClueSlots};
-    if (clueAreaOf(LineKind::Column).contains(cell))
-        return ClueLine{LineKind::Column, cell.x - glngRowClueSlots};
+    const Point cell = cellUnder(pixel);
+    const Point inGrid = cell - Point{glngRowClueSlots, glngColClueSlots};
+    if (clueAreaOf(LineKind::Row).contains(cell)) return ClueLine{LineKind::Row, inGrid.y};
+    if (clueAreaOf(LineKind::Column).contains(cell)) return ClueLine{LineKind::Column, inGrid.x};
     return std::nullopt;
 }
 
 void PaintClueBoard(DeviceContext& dc) {
-    drawSolidLines(dc);
+    drawGuideLines(dc, {glngRowClueSlots, glngColClueSlots});
     for (const LineKind kind : {LineKind::Row, LineKind::Column}) {
         for (int index = 0; index < lineCountOf(kind); ++index) PaintLineClues(dc, {kind, index}, false);
         drawDottedLines(dc, kind);

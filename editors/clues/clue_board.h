@@ -14,7 +14,6 @@ platform::Size clueWindowSize(const Clues& clues, int cellSize);
 std::optional<int> clueCellSize(const Clues& clues);
 
 // The rest is for the puzzle in hand at the present cell size, in the window's pixels.
-platform::Point cornerOfDisplayCell(platform::Point cell);
 std::optional<ClueLine> clueLineUnder(platform::Point pixel);
 
 // `dc` has to be lent to the engine, which draws the numbers.

@@ -1,10 +1,9 @@
 #include "editors/clues/clue_files.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <utility>
 
 #include "core/dialog_data.h"
+#include "core/drawing_format.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/puzzle_data.h"
@@ -14,26 +13,17 @@
 #include "core/text.h"
 #include "editors/size_dialog.h"
 #include "kit/file_dialogs.h"
+#include "kit/file_drop.h"
 
 namespace tessa {
 namespace {
-
-constexpr platform::Ticks kDropDelay = 200;
-constexpr int kMostLines = 100;
-constexpr int kMostSlots = 30;
-
-FileDialogRequest requestForPuzzle(std::u16string name, unsigned flags) {
-    return {.Filter = kAppTitle + u"(*.tq4)|*.tq4",
-            .FileName = std::move(name),
-            .Flags = flags,
-            .DefaultExt = u"*.tq4"};
-}
 
 std::optional<PuzzleFile> readEditablePuzzle(const std::u16string& path) {
     try {
         PuzzleFile puzzle = loadPuzzleFile(path);
         for (const ClueTable* table : {&puzzle.clues.rows, &puzzle.clues.columns}) {
-            if (table->lineCount() > kMostLines || table->slotCount() > kMostSlots) throw InvalidSizeError();
+            if (table->lineCount() > kLongestSide || table->slotCount() > kMostSlots)
+                throw InvalidSizeError();
         }
         return puzzle;
     } catch (const InvalidSizeError&) {
@@ -70,8 +60,8 @@ void ClueFiles::mnuNew_Click() {
 
 void ClueFiles::mnuLoad_Click() {
     if (sheet_.mblnModified && !userAgrees(kOpenOverChangesQuestion)) return;
-    FileDialogRequest request =
-        requestForPuzzle(readSetting(setting::kFilePreNum, gstrAppFolder + u"*.tq4"), kOpenDialogFlags);
+    FileDialogRequest request = requestForOwnFile(
+        kPuzzleExtension, readSetting(setting::kFilePreNum, gstrAppFolder + u"*.tq4"), kOpenDialogFlags);
     if (!ShowOpenFileDialog(&view_.window(), request)) return;
 
     writeSetting(setting::kFilePreNum, request.FileName);
@@ -81,7 +71,8 @@ void ClueFiles::mnuLoad_Click() {
 void ClueFiles::mnuSave_Click() {
     if (!sumsAgreeOrUserInsists()) return;
     const std::u16string newName = FolderOfPath(readSetting(setting::kFilePreNumSave)) + u"新しいパズル.tq4";
-    FileDialogRequest request = requestForPuzzle(mstrPath.empty() ? newName : mstrPath, kSaveDialogFlags);
+    FileDialogRequest request =
+        requestForOwnFile(kPuzzleExtension, mstrPath.empty() ? newName : mstrPath, kSaveDialogFlags);
     if (!ShowSaveFileDialog(&view_.window(), request)) return;
 
     const std::u16string& path = request.FileName;
@@ -96,11 +87,7 @@ void ClueFiles::mnuSave_Click() {
 }
 
 void ClueFiles::mnuYouso_Click() {
-    gblnSizeSlots = gblnSizeKeepInfo = true;
-    InputSize().showModal();
-    gblnSizeSlots = gblnSizeKeepInfo = false;
-    if (!gblnSizeOK) return;
-
+    if (!askForAnotherSize(true)) return;
     const Clues resized{.rows = gintRowClues.reshaped(glngNewHeight, glngNewRowSlots),
                         .columns = gintColClues.reshaped(glngNewWidth, glngNewColSlots)};
     if (resized == cluesInHand() || !view_.SetUpClueBoard(resized)) return;

@@ -92,8 +92,9 @@ bool ClueSheet::commit(std::u16string_view text, Step step) {
 
 void ClueSheet::insertLine() {
     const LineKind kind = line().kind;
-    for (int index = lineCountOf(kind) - 1; index > mlngLine; --index)
+    for (int index = lineCountOf(kind) - 1; index > mlngLine; --index) {
         store(index, cluesOfLine({kind, index - 1}));
+    }
     emptyLine();
     mblnModified = true;
 }

@@ -7,6 +7,7 @@
 #include "core/puzzle_data.h"
 #include "core/questions.h"
 #include "core/settings.h"
+#include "editors/board_grid.h"
 #include "editors/clues/clue_board.h"
 #include "engine/tessa32.h"
 #include "kit/dialog.h"
@@ -31,11 +32,11 @@ constexpr int kRefittedEntryMargin = 15;
 
 Point placeOfEntry(ClueLine line, QSize box, int windowWidth) {
     if (line.kind == LineKind::Row) {
-        return cornerOfDisplayCell({glngRowClueSlots, glngColClueSlots + line.index}) +
+        return cornerOfCell({glngRowClueSlots, glngColClueSlots + line.index}) +
                Point{kEntryGap, 1 - (box.height() - glngCellSize) / 2};
     }
     constexpr int kRightMargin = 13;
-    const Point below = cornerOfDisplayCell({glngRowClueSlots + line.index, glngColClueSlots});
+    const Point below = cornerOfCell({glngRowClueSlots + line.index, glngColClueSlots});
     return {std::min(below.x, windowWidth - box.width() - kRightMargin), below.y + kEntryGap};
 }
 

@@ -15,6 +15,7 @@
 #include "editors/drawing/tool_table.h"
 #include "editors/import_preview.h"
 #include "kit/file_dialogs.h"
+#include "kit/file_drop.h"
 #include "platform/desktop.h"
 #include "platform/pictures.h"
 #include "solver/clue_builder.h"
@@ -22,8 +23,14 @@
 namespace tessa {
 namespace {
 
-constexpr platform::Ticks kDropDelay = 200;
 constexpr std::array kPictureExtensions{u"bmp", u"rle", u"emf", u"ico", u"cur", u"gif", u"jpg", u"peg"};
+
+constexpr std::u16string_view kImportQuestion =
+    u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) ";
+constexpr std::u16string_view kPasteQuestion =
+    u"画像を貼り付けると、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) ";
+constexpr std::u16string_view kDroppedPictureQuestion =
+    u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません）";
 
 bool isDrawing(std::u16string_view path) {
     return hasExtension(path, kDrawingExtension);
@@ -32,13 +39,6 @@ bool isDrawing(std::u16string_view path) {
 bool isPicture(std::u16string_view path) {
     return std::ranges::any_of(kPictureExtensions,
                                [&](const auto* kind) { return hasExtension(path, kind); });
-}
-
-FileDialogRequest requestForDrawing(std::u16string name, unsigned flags) {
-    return {.Filter = kAppTitle + u"(*.mo4)|*.mo4",
-            .FileName = std::move(name),
-            .Flags = flags,
-            .DefaultExt = u"*.mo4"};
 }
 
 std::u16string nameToOffer() {
@@ -65,8 +65,8 @@ DrawingFiles::DrawingFiles(Drawing& drawing, DrawingView& view, EditCommands& ed
 
 void DrawingFiles::mnuLoad_Click() {
     if (!mayDiscard(kOpenOverChangesQuestion)) return;
-    FileDialogRequest request =
-        requestForDrawing(readSetting(setting::kFileMouse, gstrAppFolder + u"*.mo4"), kOpenDialogFlags);
+    FileDialogRequest request = requestForOwnFile(
+        kDrawingExtension, readSetting(setting::kFileMouse, gstrAppFolder + u"*.mo4"), kOpenDialogFlags);
     if (!ShowOpenFileDialog(&view_.window(), request)) return;
 
     writeSetting(setting::kFileMouse, request.FileName);
@@ -82,7 +82,7 @@ void DrawingFiles::mnuUpsave_Click() {
 }
 
 void DrawingFiles::mnuSave_Click() {
-    FileDialogRequest request = requestForDrawing(nameToOffer(), kSaveDialogFlags);
+    FileDialogRequest request = requestForOwnFile(kDrawingExtension, nameToOffer(), kSaveDialogFlags);
     if (!ShowSaveFileDialog(&view_.window(), request)) return;
 
     if (!isDrawing(request.FileName)) {
@@ -97,8 +97,7 @@ void DrawingFiles::mnuSave_Click() {
 }
 
 void DrawingFiles::mnuOpenBMP_Click() {
-    if (!mayDiscard(u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) "))
-        return;
+    if (!mayDiscard(kImportQuestion)) return;
     FileDialogRequest request{.Filter = u"読み込み可能画像ファイル(*.bmp;*.jpg;*.jpeg)|*.bmp;*.jpg;*.jpeg",
                               .Flags = kOpenDialogFlags,
                               .DefaultExt = u"*.bmp"};
@@ -110,10 +109,7 @@ void DrawingFiles::mnuOpenBMP_Click() {
 }
 
 void DrawingFiles::mnuBMP_Click() {
-    if (!mayDiscard(
-            u"画像を貼り付けると、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) "))
-        return;
-    ImportPicture({});
+    if (mayDiscard(kPasteQuestion)) ImportPicture({});
 }
 
 bool DrawingFiles::ConfirmCloseDrawing() {
@@ -146,11 +142,7 @@ void DrawingFiles::Timer2_Timer() {
 
     const std::u16string path = mstrDroppedPath;
     if (isDrawing(path) && !mayDiscard(kOpenOverChangesQuestion)) return;
-    if (isPicture(path) &&
-        !mayDiscard(
-            u"画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません）")) {
-        return;
-    }
+    if (isPicture(path) && !mayDiscard(kDroppedPictureQuestion)) return;
     if (OpenPathByKind(path)) return;
     ShowWarningBox(u"ここでは mo4ファイル、もしくは読み取り可能画像をドラッグ&ドロップしてください。");
 }

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/puzzle_data.h"
 #include "core/questions.h"
+#include "editors/board_grid.h"
 #include "editors/drawing/editor_title.h"
 #include "editors/drawing/layout.h"
 #include "editors/drawing/older_modes.h"

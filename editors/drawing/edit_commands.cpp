@@ -25,30 +25,23 @@ void EditCommands::mnuNew_Click() {
 }
 
 void EditCommands::mnuResize_Click() {
-    gblnSizeSlots = false;
-    gblnSizeKeepInfo = true;
-    InputSize().showModal();
-    gblnSizeKeepInfo = false;
-
+    if (!askForAnotherSize(false)) return;
     const platform::Size size{glngNewWidth, glngNewHeight};
-    if (!gblnSizeOK || size == pictureArea().size() || !view_.FitDrawingWindow(size, kDefaultCellSize))
-        return;
+    if (size == pictureArea().size() || !view_.FitDrawingWindow(size, kDefaultCellSize)) return;
     drawing_.setModified(true);
     view_.toolWindows().reopenThumbnail();
 }
 
 void EditCommands::mnuBig_Click() {
-    view_.FitDrawingWindow(pictureArea().size(), biggerCellSize());
+    view_.FitDrawingWindow(pictureArea().size(), biggerDrawingCell());
 }
 
 void EditCommands::mnuLittle_Click() {
-    view_.FitDrawingWindow(pictureArea().size(), smallerCellSize());
+    view_.FitDrawingWindow(pictureArea().size(), smallerDrawingCell());
 }
 
 void EditCommands::mnuCom_Click() {
-    const PuzzleInfo before = infoInHand();
-    Com().showModal();
-    if (infoInHand() == before) return;
+    if (!editComments()) return;
     drawing_.setModified(true);
     view_.showTitle(documentTitle());
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/app_state.h"
-#include "editors/drawing/layout.h"
+#include "editors/board_grid.h"
 #include "platform/desktop.h"
 #include "platform/qt_bridge.h"
 

@@ -1,11 +1,12 @@
 #include "editors/drawing/layout.h"
 
 #include <algorithm>
-#include <array>
+#include <ranges>
 
-#include "core/app_state.h"
 #include "core/puzzle_data.h"
+#include "editors/board_grid.h"
 #include "kit/main_window.h"
+#include "play/rules/window_layout.h"
 
 namespace tessa {
 
@@ -15,70 +16,69 @@ using platform::Size;
 
 namespace {
 
-// Below the last of them, every size is allowed.
-constexpr std::array kUsualCellSizes{20, 16, 12, 10};
+// Between this and the smallest of the usual sizes, every size is allowed.
+constexpr int kSmallestCell = 4;
 
-constexpr int kFrameWidth = 2 * kFrameEdge + 1;
 constexpr int kNarrowestWindow = 235;
 constexpr int kNarrowestShrunkPicture = 216;
 
 int allowedSizeUpTo(int cellSize) {
-    const auto usual = std::ranges::find_if(kUsualCellSizes, [&](int size) { return size <= cellSize; });
-    return usual == kUsualCellSizes.end() ? cellSize : *usual;
+    const auto bigger = std::ranges::upper_bound(kCellSizes, cellSize);
+    return bigger == kCellSizes.begin() ? cellSize : *std::prev(bigger);
 }
 
 bool fits(Size picture, int cellSize) {
+    return fitsWorkArea(windowAround(picture, cellSize));
+}
+
+// Without room on the right either, the window will be pushed over the editor, and so starts below its menus.
+Point aboveOrRightOf(Rect editor, Size size, int leftWhenAbove, int topWhenRight) {
     ReadWorkArea();
-    return picture.width * cellSize + kFrameWidth <= glngWorkWidth &&
-           picture.height * cellSize + glngFrameHeight <= glngWorkHeight;
+    if (editor.y - size.height >= gudtWorkArea.y) return {leftWhenAbove, editor.y - size.height};
+    const bool pushed = editor.right() + size.width > gudtWorkArea.right();
+    return {editor.right(), topWhenRight + (pushed ? kBoardOrigin.y : 0)};
 }
 
 }  // namespace
 
-Point cellUnder(Point pixel) {
-    const Point inGrid = pixel - kBoardOrigin;
-    return {inGrid.x / glngCellSize, inGrid.y / glngCellSize};
-}
-
-Point cornerOfCell(Point cell) {
-    return kBoardOrigin + Point{cell.x * glngCellSize, cell.y * glngCellSize};
-}
-
-Rect insideOfCells(Rect cells) {
-    const Point corner = cornerOfCell(cells.topLeft());
-    return {corner.x + 1, corner.y + 1, cells.width * glngCellSize - 1, cells.height * glngCellSize - 1};
-}
-
 Size drawingWindowSize(Size picture, int cellSize) {
-    return {std::max(picture.width * cellSize + kFrameWidth, kNarrowestWindow),
-            picture.height * cellSize + glngFrameHeight};
+    const Size window = windowAround(picture, cellSize);
+    return {std::max(window.width, kNarrowestWindow), window.height};
 }
 
 std::optional<int> fittingCellSize(Size picture, int wanted) {
     if (const int allowed = allowedSizeUpTo(wanted); fits(picture, allowed)) return allowed;
-    for (const int size : kUsualCellSizes) {
+    for (const int size : kCellSizes | std::views::reverse) {
         if (fits(picture, size)) return size;
     }
     return std::nullopt;
 }
 
-int biggerCellSize() {
-    const auto usual = std::ranges::find(kUsualCellSizes, glngCellSize);
-    if (usual == kUsualCellSizes.end()) return glngCellSize + 1;
-    return usual == kUsualCellSizes.begin() ? glngCellSize : *std::prev(usual);
+int biggerDrawingCell() {
+    if (glngCellSize < kCellSizes.front()) return glngCellSize + 1;
+    return biggerCellSize(glngCellSize).value_or(glngCellSize);
 }
 
-int smallerCellSize() {
+int smallerDrawingCell() {
     return allowedSizeUpTo(glngCellSize - 1);
 }
 
 bool NextCellSizeFits() {
-    return biggerCellSize() != glngCellSize && fits({glngPuzzleWidth, glngPuzzleHeight}, biggerCellSize());
+    const int bigger = biggerDrawingCell();
+    return bigger != glngCellSize && fits({glngPuzzleWidth, glngPuzzleHeight}, bigger);
 }
 
 bool cellsCanShrink() {
-    return glngCellSize > kSmallestDrawingCell &&
-           glngPuzzleWidth * (glngCellSize - 1) >= kNarrowestShrunkPicture;
+    return glngCellSize > kSmallestCell && glngPuzzleWidth * (glngCellSize - 1) >= kNarrowestShrunkPicture;
+}
+
+Point defaultToolboxPlace(Rect editor) {
+    return aboveOrRightOf(editor, kToolboxSize, editor.x, editor.y);
+}
+
+Point defaultPalettePlace(Rect editor, Size palette) {
+    const int left = std::max(editor.right() - palette.width, editor.x + kToolboxSize.width);
+    return aboveOrRightOf(editor, palette, left, editor.y + kToolboxSize.height);
 }
 
 }  // namespace tessa

@@ -1,4 +1,4 @@
-// Where the cells lie in the drawing editor's window, and the cell sizes at which that fits the work area.
+// The cell sizes at which the drawing editor fits the work area, and where its toolbox and palette go.
 #pragma once
 
 #include <optional>
@@ -7,24 +7,22 @@
 
 namespace tessa {
 
-constexpr int kSmallestDrawingCell = 4;
-
-// These three are in the window's pixels, at the present cell size.
-platform::Point cellUnder(platform::Point pixel);
-// Where the grid lines meet at the top left of a cell.
-platform::Point cornerOfCell(platform::Point cell);
-// What lies between the grid lines around these cells.
-platform::Rect insideOfCells(platform::Rect cells);
+constexpr platform::Size kToolboxSize{114, 80};
 
 platform::Size drawingWindowSize(platform::Size picture, int cellSize);
 
 // `wanted` if that fits, else the largest usual size that does.
 std::optional<int> fittingCellSize(platform::Size picture, int wanted);
 
-int biggerCellSize();
-int smallerCellSize();
+// From the present size.
+int biggerDrawingCell();
+int smallerDrawingCell();
 bool NextCellSizeFits();
 // False when the picture would no longer fill the narrowest window.
 bool cellsCanShrink();
+
+// Above the editor where there is room. They never cover each other, its title buttons or its menus.
+platform::Point defaultToolboxPlace(platform::Rect editor);
+platform::Point defaultPalettePlace(platform::Rect editor, platform::Size palette);
 
 }  // namespace tessa

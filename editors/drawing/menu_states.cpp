@@ -9,8 +9,8 @@
 namespace tessa {
 
 void setDrawingMenuStates(Menu menu, const Drawing& drawing, EditorState state) {
-    const bool free = state.idle && !glngVerifying;
-    const bool shown = free && state.fits;
+    const bool atRest = state.idle && !glngVerifying;
+    const bool shown = atRest && state.fits;
     const bool editable = shown && !gblnColorMode;
     const bool unrolled = !state.pblnMacMode;
 
@@ -19,16 +19,16 @@ void setDrawingMenuStates(Menu menu, const Drawing& drawing, EditorState state) 
             menuItem(Item::DrawNew).Caption =
                 gblnColorMode ? u"カラーモードのクリア(&H)" : u"新しいパズルを作成(&H)";
             setEnabled(Item::DrawNew, shown && unrolled);
-            setEnabled(Item::DrawOpen, free && unrolled);
+            setEnabled(Item::DrawOpen, atRest && unrolled);
             setEnabled(Item::DrawSave, shown && drawing.modified() && unrolled);
             setEnabled(Item::DrawSaveAs, shown && drawing.modified());
             setEnabled(Item::DrawImportPicture, editable);
             setEnabled(Item::DrawPastePicture, editable && unrolled && platform::clipboardHasPicture());
-            setEnabled({Item::DrawBackToTitle, Item::DrawExit}, free);
+            setEnabled({Item::DrawBackToTitle, Item::DrawExit}, atRest);
             break;
 
         case Menu::DrawEdit:
-            setEnabled(Item::DrawResize, free && !gblnColorMode);
+            setEnabled(Item::DrawResize, atRest && !gblnColorMode);
             setEnabled({Item::DrawNormalMode, Item::DrawOverlay}, shown && gblnColorMode && unrolled);
             setEnabled({Item::DrawColourMode, Item::DrawInvert}, editable && unrolled);
             setEnabled(Item::DrawBiggerCells, shown && NextCellSizeFits());
@@ -43,9 +43,10 @@ void setDrawingMenuStates(Menu menu, const Drawing& drawing, EditorState state) 
             setEnabled({Item::DrawShowThumbnail, Item::DrawShowToolbox}, shown);
             menuItem(Item::DrawShowThumbnail).Checked = gblnMiniOpen;
             menuItem(Item::DrawShowToolbox).Checked = gblnDrawToolsOpen;
-            setEnabled(Item::DrawUndo, free && drawing.canUndo() && unrolled);
-            if (const auto tool = drawing.snapshotTool())
+            setEnabled(Item::DrawUndo, atRest && drawing.canUndo() && unrolled);
+            if (const auto tool = drawing.snapshotTool()) {
                 menuItem(Item::DrawUndo).Caption = undoCaption(*tool);
+            }
             break;
 
         case Menu::SelectionPopup:

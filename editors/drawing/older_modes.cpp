@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/puzzle_data.h"
-#include "editors/drawing/layout.h"
+#include "editors/board_grid.h"
 #include "editors/drawing/painting.h"
 #include "kit/image_holder.h"
 

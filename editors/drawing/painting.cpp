@@ -1,8 +1,7 @@
 #include "editors/drawing/painting.h"
 
 #include "core/app_state.h"
-#include "core/puzzle_data.h"
-#include "editors/drawing/layout.h"
+#include "editors/board_grid.h"
 #include "kit/image_holder.h"
 
 namespace tessa {
@@ -13,8 +12,6 @@ using platform::Point;
 using platform::Rect;
 
 namespace {
-
-constexpr int kCellsPerBlock = 5;
 
 // In the ColourTileSheet the tiles of 19, 15, 11 and 9 pixels stand one below the other.
 int sizeRowFor(int cellSize) {
@@ -39,15 +36,6 @@ void drawColourCell(DeviceContext& dc, Point cell, ColourIndex colour) {
 
 void PaintColorDrawing(DeviceContext& dc, const Drawing& drawing) {
     forEachCellOf(pictureArea(), [&](Point at) { drawColourCell(dc, at, drawing.colourAt(at)); });
-}
-
-void drawGuideLines(DeviceContext& dc) {
-    for (int row = 0; row <= glngPuzzleHeight; row += kCellsPerBlock) {
-        dc.line(cornerOfCell({0, row}), cornerOfCell({glngPuzzleWidth, row}));
-    }
-    for (int col = 0; col <= glngPuzzleWidth; col += kCellsPerBlock) {
-        dc.line(cornerOfCell({col, 0}), cornerOfCell({col, glngPuzzleHeight}) + Point{0, 1});
-    }
 }
 
 void drawBand(DeviceContext& dc, Rect box) {

@@ -9,7 +9,6 @@ namespace tessa {
 
 void drawColourCell(platform::DeviceContext& dc, platform::Point cell, ColourIndex colour);
 void PaintColorDrawing(platform::DeviceContext& dc, const Drawing& drawing);
-void drawGuideLines(platform::DeviceContext& dc);
 
 // A dotted outline that shows on any ground. `box` is in pixels.
 void drawBand(platform::DeviceContext& dc, platform::Rect box);

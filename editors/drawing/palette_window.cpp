@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app_state.h"
+#include "editors/drawing/layout.h"
 #include "kit/image_holder.h"
 #include "kit/window_helpers.h"
 #include "platform/qt_bridge.h"
@@ -63,7 +64,7 @@ void pal::Form_Paint() {
 }
 
 Point pal::defaultPlace(platform::Size size) const {
-    return {owner().x() + owner().width() - size.width, owner().y() - size.height};
+    return defaultPalettePlace(platform::fromQt(owner().geometry()), size);
 }
 
 void pal::Form_Unload() {

@@ -49,8 +49,8 @@ void PointerTools::Form_MouseMove(Point cell, Qt::MouseButtons held) {
 }
 
 bool PointerTools::Form_MouseUp(Point cell, Qt::MouseButton button) {
-    if (!takesInput() || !(kDrawingButtons & button) || !std::exchange(mblnPressedInGrid, false))
-        return false;
+    if (!takesInput() || !(kDrawingButtons & button)) return false;
+    if (!std::exchange(mblnPressedInGrid, false)) return false;
     selection_.mlngSelEnd = clampedIntoPicture(cell);
     dragRange(selection_.mlngSelEnd);
 

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/theme_data.h"
 #include "editors/drawing/editor_title.h"
+#include "editors/drawing/layout.h"
 #include "editors/drawing/tool_table.h"
 #include "kit/window_helpers.h"
 #include "platform/pictures.h"
@@ -14,7 +15,6 @@ using platform::Point;
 
 namespace {
 
-constexpr platform::Size kWindowSize{114, 80};
 constexpr int kButtonSize = 25;
 constexpr int kButtonsPerRow = 4;
 
@@ -27,15 +27,15 @@ fTool::fTool(MainWindow& owner)
     : ToolWindow(owner, u"ツールボックス", setting::kToolPlace, {.reservedButtons = 0}),
       picTool(platform::builtinPicture("drawing_tools.png")) {
     gblnDrawToolsOpen = true;
-    takePlace(kWindowSize);
+    takePlace(kToolboxSize);
 }
 
 void fTool::Form_Paint() {
     for (int tool = 0; tool < kDrawToolCount; ++tool) drawButton(static_cast<DrawTool>(tool));
 }
 
-Point fTool::defaultPlace(platform::Size size) const {
-    return {owner().x(), owner().y() - size.height};
+Point fTool::defaultPlace(platform::Size /*size*/) const {
+    return defaultToolboxPlace(platform::fromQt(owner().geometry()));
 }
 
 void fTool::closeRequested() {

@@ -1,10 +1,7 @@
 #include "play/rules/window_layout.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
-
-#include "core/app_state.h"
 
 namespace tessa {
 
@@ -12,16 +9,14 @@ using platform::Size;
 
 namespace {
 
-constexpr std::array kCellSizes{10, 12, 16, kDefaultCellSize};
-
 constexpr int kFrameWidth = 15;  // both edges and the board's closing line
 constexpr int kNarrowestWindow = 310;
 
-Size framed(Size cells, int cellSize) {
+}  // namespace
+
+Size windowAround(Size cells, int cellSize) {
     return {cells.width * cellSize + kFrameWidth, cells.height * cellSize + glngFrameHeight};
 }
-
-}  // namespace
 
 std::optional<int> biggerCellSize(int cellSize) {
     const auto bigger = std::ranges::upper_bound(kCellSizes, cellSize);
@@ -39,7 +34,7 @@ std::optional<int> smallerCellSize(int cellSize, int displayColumns) {
 }
 
 WindowLayout layoutFor(Size displayCells, int cellSize, Trim trim, Size workArea) {
-    Size wanted = framed(displayCells, cellSize);
+    Size wanted = windowAround(displayCells, cellSize);
     wanted.height += trim.statusBarHeight;
 
     // The room that one scroll bar takes can make the other necessary.
@@ -56,7 +51,7 @@ WindowLayout layoutFor(Size displayCells, int cellSize, Trim trim, Size workArea
 }
 
 bool drawingFits(Size cells, Size workArea) {
-    const Size wanted = framed(cells, kCellSizes.front());
+    const Size wanted = windowAround(cells, kCellSizes.front());
     return wanted.width <= workArea.width && wanted.height <= workArea.height;
 }
 

@@ -1,11 +1,17 @@
 // The cell sizes of the play screen, and how large its window is for a board.
 #pragma once
 
+#include <array>
 #include <optional>
 
+#include "core/app_state.h"
 #include "platform/geometry.h"
 
 namespace tessa {
+
+// The editors have the same sizes and the same frame.
+inline constexpr std::array kCellSizes{10, 12, 16, kDefaultCellSize};
+platform::Size windowAround(platform::Size cells, int cellSize);
 
 // Nothing at the largest size.
 std::optional<int> biggerCellSize(int cellSize);

@@ -16,10 +16,8 @@ bool canExportDrawing(const Game& game) {
 }
 
 void mnuMOU_Click(Stage& stage) {
-    FileDialogRequest request{.Filter = kAppTitle + u"(*.mo4)|*.mo4",
-                              .FileName = withExtension(gstrPuzzlePath, kDrawingExtension),
-                              .Flags = kSaveDialogFlags,
-                              .DefaultExt = u"*.mo4"};
+    FileDialogRequest request = requestForOwnFile(
+        kDrawingExtension, withExtension(gstrPuzzlePath, kDrawingExtension), kSaveDialogFlags);
     if (!ShowSaveFileDialog(&stage.window, request)) return;
 
     writeSetting(setting::kFileMouseSave, request.FileName);

@@ -104,7 +104,7 @@ TEST_F(SizeDialog, OnlyOkForANewPuzzleForgetsItsPathAndTexts) {
     gstrPuzzlePath = u"/a.tq4";
     gblnHintUsed = gblnSizeOK = true;
 
-    inDialog<InputSize>([](InputSize& dialog) { click(dialog, "cmdCancel"); });
+    inDialog<InputSize>([](InputSize& dialog) { pressKey(dialog, Qt::Key_Escape); });
     EXPECT_FALSE(gblnSizeOK);
     EXPECT_TRUE(gblnHintUsed);
 
@@ -151,7 +151,7 @@ TEST_F(CommentDialog, AStoredHintMayBeEmptiedAndAnUnknownLevelSelectsNone) {
     EXPECT_EQ(infoInHand(), PuzzleInfo{.level = -1});
 }
 
-TEST_F(CommentDialog, TheLastAuthorHeadsThePlayersAndF3StoresNothing) {
+TEST_F(CommentDialog, TheLastAuthorHeadsThePlayersAndF3AndEscStoreNothing) {
     writeSetting(setting::kStarMaker, u"B");
     gudtPlayers.Name = {u"A", u"B", u"", u"C"};
     inDialog<Com>([](Com& dialog) {
@@ -164,6 +164,7 @@ TEST_F(CommentDialog, TheLastAuthorHeadsThePlayersAndF3StoresNothing) {
         typeText(dialog, u"hint");
         pressKey(dialog, Qt::Key_F3);
     });
+    inDialog<Com>([](Com& dialog) { pressKey(control(dialog, "cmbLevel"), Qt::Key_Escape); });
     EXPECT_EQ(infoInHand(), PuzzleInfo{});
 }
 
@@ -244,9 +245,9 @@ TEST_F(ImportPreview, OkDrawsWhatTheChosenChannelAndThresholdShow) {
     EXPECT_THAT(drawnCells(), ElementsAre(Cell::Blank, Cell::Black, Cell::Black, Cell::Blank));
 }
 
-TEST_F(ImportPreview, CancelLeavesTheDrawingAlone) {
+TEST_F(ImportPreview, EscLeavesTheDrawingAlone) {
     glngImportOK = true;
-    preview([](Preview& dialog) { click(dialog, "cmdCancel"); });
+    preview([](Preview& dialog) { pressKey(dialog, Qt::Key_Escape); });
     EXPECT_FALSE(glngImportOK);
     EXPECT_THAT(drawnCells(), testing::Each(Cell::Blank));
 }

@@ -289,7 +289,7 @@ TEST_F(DrawingEditor, ToolWindowsGoAndComeWithTheEditorAndTheirMenuItems) {
     EXPECT_EQ(readPlace(setting::kMousePlace, {}), platform::fromQt(editor->pos()));
     doubleClick(titleBar, {20, 10}, Qt::RightButton);
     EXPECT_EQ(shownTool<fTool>()->pos(), editor->pos() - QPoint(0, 80));
-    EXPECT_EQ(shownTool<pal>()->pos(), editor->pos() + QPoint(235 - 195, -113));
+    EXPECT_EQ(shownTool<pal>()->pos(), editor->pos() + QPoint(114, -113));
 
     chooseTool(DrawTool::Fill);
     click(*shownTool<fTool>(), "picClose");
@@ -299,6 +299,24 @@ TEST_F(DrawingEditor, ToolWindowsGoAndComeWithTheEditorAndTheirMenuItems) {
     EXPECT_FALSE(readSetting(setting::kMenuTool) || readSetting(setting::kMenuMini));
     chooseItem(*editor, Item::DrawShowToolbox);
     EXPECT_TRUE(shownTool<fTool>() && readSetting(setting::kMenuTool));
+}
+
+TEST_F(DrawingEditor, OnASmallScreenTheToolboxAndThePaletteCoverNeitherTheMenusNorEachOther) {
+    platform::steering::setWorkArea({0, 0, 1280, 720});
+    for (const platform::Size picture : {platform::Size{10, 10}, {25, 25}, {30, 30}, {50, 30}, {100, 55}}) {
+        SCOPED_TRACE(picture.width);
+        editor.reset();
+        erasePlace(setting::kMousePlace);
+        start(picture);
+        pressKey(*editor, Qt::Key_F5);
+
+        const QRect bars(editor->pos(), QSize(editor->width(), kBoardOrigin.y));
+        const QRect toolbox = shownTool<fTool>()->geometry();
+        const QRect palette = shownTool<pal>()->geometry();
+        EXPECT_FALSE(toolbox.intersects(bars));
+        EXPECT_FALSE(palette.intersects(bars));
+        EXPECT_FALSE(palette.intersects(toolbox));
+    }
 }
 
 TEST_F(DrawingEditor, AModifiedDrawingIsNotClosedWithoutAnAnswer) {

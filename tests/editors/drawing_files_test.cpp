@@ -96,6 +96,33 @@ TEST_F(EditorFiles, ARefusedFileChangesNothingAndIsNeverSavedOver) {
     }
 }
 
+TEST_F(EditorFiles, EveryCommandThatWouldLoseTheDrawingAsksFirstAndCancelKeepsIt) {
+    const std::u16string path = writeDrawing(u"cat.mo4", drawingOf({"...#"}));
+    open(path);
+    clickCell({0, 0});
+    QGuiApplication::clipboard()->setImage(picture());
+
+    for (const auto& [item, question] : std::vector<std::pair<Item, std::u16string>>{
+             {Item::DrawNew, u"新しいパズルを作成します。"},
+             {Item::DrawOpen, u"新しいパズルを開くと"},
+             {Item::DrawImportPicture, u"画像を読み込むと"},
+             {Item::DrawPastePicture, u"画像を貼り付けると"},
+             {Item::DrawBackToTitle, u"パズルは変更されています。"},
+             {Item::DrawExit, u"パズルは変更されています。"},
+         }) {
+        SCOPED_TRACE(static_cast<int>(item));
+        answers = {Answer::Cancel};
+        chooseItem(*editor, item);
+        ASSERT_EQ(messages.size(), 1U);
+        EXPECT_TRUE(takeMessages().front().starts_with(question));
+        EXPECT_EQ(shown(4, 1), BoardText{"#..#"});
+        EXPECT_EQ(gstrPuzzlePath, path);
+        EXPECT_TRUE(modified());
+    }
+    QGuiApplication::clipboard()->clear();
+    EXPECT_THAT(shell.closed, IsEmpty());
+}
+
 TEST_F(EditorFiles, AfterARefusedNameTheOverwriteSaveAsksForAnother) {
     clickCell({0, 0});
     saveAs(appFolder.path(u"picture.txt"));

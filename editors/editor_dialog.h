@@ -1,0 +1,21 @@
+// What the editors' skinned dialogs share: the help button, OK and Cancel at the bottom, and Esc for Cancel.
+#pragma once
+
+#include "kit/dialog.h"
+
+namespace tessa {
+
+class EditorDialog : public Dialog {
+protected:
+    EditorDialog(std::u16string title, platform::Size size);
+
+    // After the other controls, so that Tab reaches them last.
+    void addOkAndCancel();
+    virtual void cmdOk_Click() = 0;
+
+    bool Form_KeyDown(const QKeyEvent& key) override;
+
+    vorButton* cmdOk = nullptr;
+};
+
+}  // namespace tessa
