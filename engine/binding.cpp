@@ -22,14 +22,6 @@ int numberPitchFor(int cellSize) {
     return screen.numberPitch;
 }
 
-// The tiles of 19, 15, 11 and 9 pixels stand side by side in this order.
-int sizeColumnFor(int cellSize) {
-    if (cellSize <= 10) return 19 + 15 + 11;
-    if (cellSize <= 12) return 19 + 15;
-    if (cellSize <= 16) return 19;
-    return 0;
-}
-
 }  // namespace
 
 void DllInit() {
@@ -86,7 +78,7 @@ void SetYousoPutValue(Context rowWindow, Context columnWindow, int32_t columnWin
 
 void SetBitmap(int32_t cellSize) {
     screen.numberPitch = numberPitchFor(cellSize);
-    screen.sizeColumn = sizeColumnFor(cellSize);
+    screen.sizeColumn = tileOffsetFor(cellSize);
     screen.cellSize = cellSize;
 }
 

@@ -11,3 +11,11 @@ constexpr int kHighlightedBlackGroup = 54;
 constexpr int kCrossGroup = 108;
 constexpr int kHighlightedCrossGroup = 162;
 constexpr int kHighlightedBlankTile = 216;
+
+// The tiles of 19, 15, 11 and 9 pixels follow each other in this order: across in a group of the cell tiles,
+// and down in the colour tiles.
+constexpr int tileOffsetFor(int cellSize) {
+    if (cellSize <= 10) return 19 + 15 + 11;
+    if (cellSize <= 12) return 19 + 15;
+    return cellSize <= 16 ? 19 : 0;
+}

@@ -4,6 +4,7 @@
 #include "core/puzzle_data.h"
 #include "editors/board_grid.h"
 #include "editors/drawing/painting.h"
+#include "engine/tile_sheets.h"
 #include "kit/image_holder.h"
 
 namespace tessa {
@@ -54,10 +55,9 @@ void drawOlderMode(platform::DeviceContext& dc, const Selection& selection, plat
 }
 
 void copyTileToThumbnail(platform::DeviceContext& thumbnail, Point at, Cell cell) {
-    constexpr int kCrossTileX = 108;
     thumbnail.copy({kThumbnailLeft + at.x * glngMiniCell, kThumbnailTop + at.y * glngMiniCell},
                    imageHolder().picMasu,
-                   {cell == Cell::Black ? 0 : kCrossTileX, 0, glngMiniCell, glngMiniCell});
+                   {cell == Cell::Black ? kBlackGroup : kCrossGroup, 0, glngMiniCell, glngMiniCell});
 }
 
 bool usesColours(const Drawing& drawing) {

@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "editors/board_grid.h"
+#include "engine/tile_sheets.h"
 #include "kit/image_holder.h"
 
 namespace tessa {
@@ -12,13 +13,6 @@ using platform::Point;
 using platform::Rect;
 
 namespace {
-
-// In the ColourTileSheet the tiles of 19, 15, 11 and 9 pixels stand one below the other.
-int sizeRowFor(int cellSize) {
-    if (cellSize <= 10) return 19 + 15 + 11;
-    if (cellSize <= 12) return 19 + 15;
-    return cellSize <= 16 ? 19 : 0;
-}
 
 Rect boxOfBand(const Selection& selection) {
     const Rect cells = Rect::spanning(selection.mlngSelStart, selection.mlngDrag);
@@ -31,7 +25,7 @@ void drawColourCell(DeviceContext& dc, Point cell, ColourIndex colour) {
     const Rect square = insideOfCells({cell.x, cell.y, 1, 1});
     if (colour == kWhiteIndex) return dc.fill(square, kWhite);
     dc.copy(square.topLeft(), imageHolder().picBlock,
-            {colourTile(colour).x, sizeRowFor(glngCellSize), square.width, square.height});
+            {colourTile(colour).x, tileOffsetFor(glngCellSize), square.width, square.height});
 }
 
 void PaintColorDrawing(DeviceContext& dc, const Drawing& drawing) {
