@@ -44,6 +44,11 @@ BoardView::BoardView(QWidget* parent, const Game& game) : Canvas(parent), game_(
     connect(&mclsSbPic, &clsScroller::Scroll, this, &BoardView::mclsSbPic_Scroll);
 }
 
+void BoardView::place(platform::Rect area) {
+    setGeometry(platform::toQt(area));
+    for (const Bar bar : {Bar::Horizontal, Bar::Vertical}) mclsSbPic.setLargeChange(bar, lengthInSight(bar));
+}
+
 void BoardView::RepaintBoard() {
     if (!game_.mblnPlaying()) return;
 
@@ -80,9 +85,8 @@ Point BoardView::cellAt(Point pixel) const {
 }
 
 void BoardView::movePointerTo(Point cell) {
-    const auto roomOf = [this](Bar bar) { return mclsSbPic.Max(bar) == 0 ? 0 : kScrollBarThickness; };
-    scrollIntoSight(Bar::Horizontal, cell.x, width() - roomOf(Bar::Vertical));
-    scrollIntoSight(Bar::Vertical, cell.y, height() - roomOf(Bar::Horizontal));
+    scrollIntoSight(Bar::Horizontal, cell.x);
+    scrollIntoSight(Bar::Vertical, cell.y);
 
     const int half = glngCellSize / 2;
     pointer_ = Point{cell.x * glngCellSize + half, cell.y * glngCellSize + half} - scroll_;
@@ -128,10 +132,16 @@ void BoardView::mclsSbPic_Scroll() {
     emit moved({.at = pointer_});
 }
 
-void BoardView::scrollIntoSight(Bar bar, int cellIndex, int viewLength) {
+// Each bar lies over the end of what the other one scrolls.
+int BoardView::lengthInSight(Bar bar) const {
+    const auto roomOf = [this](Bar other) { return mclsSbPic.Max(other) == 0 ? 0 : kScrollBarThickness; };
+    return bar == Bar::Horizontal ? width() - roomOf(Bar::Vertical) : height() - roomOf(Bar::Horizontal);
+}
+
+void BoardView::scrollIntoSight(Bar bar, int cellIndex) {
     const int start = cellIndex * glngCellSize;
     const int end = start + glngCellSize + 1;  // with the grid line behind the cell
-    const int value = std::min(std::max(mclsSbPic.Value(bar), end - viewLength), start);
+    const int value = std::min(std::max(mclsSbPic.Value(bar), end - lengthInSight(bar)), start);
     mclsSbPic.setValue(bar, std::clamp(value, 0, mclsSbPic.Max(bar)));
 }
 

@@ -27,6 +27,9 @@ public:
     clsScroller& scroller() { return mclsSbPic; }
     Highlights& highlights() { return highlights_; }
 
+    // Puts the view into its window. What it shows there is a page of its scroll bars.
+    void place(platform::Rect area);
+
     // Does nothing without a puzzle.
     void RepaintBoard();
 
@@ -59,7 +62,8 @@ protected:
 
 private:
     void mclsSbPic_Scroll();
-    void scrollIntoSight(Bar bar, int cellIndex, int viewLength);
+    int lengthInSight(Bar bar) const;
+    void scrollIntoSight(Bar bar, int cellIndex);
     bool isStaleEcho(platform::Point at);
 
     const Game& game_;

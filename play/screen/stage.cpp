@@ -36,7 +36,7 @@ void Stage::fillWindow() {
 
     const platform::Rect client = window.clientArea();
     const int statusTop = client.bottom() - StatusBar::barHeight();
-    board.setGeometry(kBoardOrigin.x, kBoardOrigin.y, client.width, statusTop - kBoardOrigin.y);
+    board.place({kBoardOrigin.x, kBoardOrigin.y, client.width, statusTop - kBoardOrigin.y});
     status.setGeometry(client.x, statusTop, client.width, StatusBar::barHeight());
     board.RepaintBoard();
     status.picStatus_Paint();

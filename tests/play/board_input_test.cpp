@@ -242,6 +242,19 @@ TEST_F(PlayBoard, ABoardLargerThanTheDesktopScrollsUnderThePointerAndTheArrows) 
     EXPECT_EQ(picMain().childAt(pointer), nullptr) << "it is on a scroll bar";
 }
 
+TEST_F(PlayBoard, AClickInATroughScrollsByWhatIsInSight) {
+    platform::steering::setWorkArea({0, 0, 640, 480});
+    ReadWorkArea();
+    play(stripes(100, 100));
+    auto& horizontal = control<QScrollBar>(picMain(), "horizontalBar");
+    auto& vertical = control<QScrollBar>(picMain(), "verticalBar");
+
+    click(horizontal, platform::Point{horizontal.width() - 2 * kScrollBarThickness, 8});
+    click(vertical, platform::Point{8, vertical.height() - 2 * kScrollBarThickness});
+    EXPECT_EQ(picMain().scroller().Value(Bar::Horizontal), vertical.x());
+    EXPECT_EQ(picMain().scroller().Value(Bar::Vertical), horizontal.y());
+}
+
 TEST_F(PlayBoard, ZoomingGoesThroughFourSizesAndLeavesNoClueLit) {
     play(stripes(30, 10));
     const auto plain = pixels();
