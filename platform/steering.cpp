@@ -26,6 +26,11 @@ void useTestClock() {
     restartTimers();
 }
 
+void restartTestClock() {
+    steered().now = 0;
+    restartTimers();
+}
+
 void setWeekday(int day) {
     steered().weekday = day;
 }

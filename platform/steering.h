@@ -17,6 +17,8 @@ void reset();
 
 // From now on time stands still, but for blocking waits, which take none, and advance().
 void useTestClock();
+// Starts the test clock at zero, as on a machine that has just been switched on.
+void restartTestClock();
 // Moves the test clock on, firing each timer at the moments it is due. Events run before and after. A timer
 // that fell due during a blocking wait fires once, here or in runEvents().
 void advance(Ticks duration);

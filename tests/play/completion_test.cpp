@@ -160,6 +160,7 @@ TEST_F(Solving, HintsAreFiveMinutesApartButForTheFirstAndTheFirstAfterStartingOv
         askForHint();
         return takeMessages().at(0) == u"前回「手がかり」を使ってから、まだ5分経過していません。";
     };
+    platform::steering::restartTestClock();
     play();
     EXPECT_FALSE(refused());
     EXPECT_FALSE(gblnHintUsed);
@@ -168,6 +169,7 @@ TEST_F(Solving, HintsAreFiveMinutesApartButForTheFirstAndTheFirstAfterStartingOv
     wait(1);
     EXPECT_FALSE(refused());
 
+    platform::steering::restartTestClock();
     type(Qt::Key_Home);
     paint({"####"});
     messages.clear();
