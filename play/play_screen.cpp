@@ -9,7 +9,6 @@
 #include "core/music.h"
 #include "core/puzzle_data.h"
 #include "core/questions.h"
-#include "core/theme_data.h"
 #include "engine/tessa32.h"
 #include "kit/popup_menu.h"
 #include "kit/theme.h"
@@ -50,14 +49,6 @@ constexpr Qt::KeyboardModifiers kSecretChord = Qt::ControlModifier | Qt::AltModi
 // How long a title button shows its pressed look before it acts.
 constexpr platform::Ticks kTitleButtonPause = 1000;
 
-// The largest whose text fits the title bar.
-double fittingTitleFontSize() {
-    constexpr int kTitleTextHeight = 15;
-    double points = 15;
-    while (points > 3 && platform::textHeight({points}) > kTitleTextHeight) points -= 0.5;
-    return points;
-}
-
 platform::Size titleWindowSize() {
     return {kTitlePictureSize.width + 2 * kFrameEdge,
             kBoardOrigin.y + kTitlePictureSize.height + StatusBar::barHeight() + kFrameEdge};
@@ -92,7 +83,6 @@ Hand::Hand(Shell& shell)
     gstrPrizeWord.clear();
     gdatPrizeDate = 0;
     glngLevel = 0;
-    gsngTitleFontSize = fittingTitleFontSize();
     gblnSwapButtons = platform::buttonsSwapped();
     gblnPlayUp = true;
     SetOffset(0, 0);
@@ -219,7 +209,7 @@ bool Hand::Form_KeyDown(const QKeyEvent& key) {
 
 bool Hand::Form_KeyUp(const QKeyEvent& key) {
     input_.keyUp(key);
-    if (key.key() == Qt::Key_Menu && !key.isAutoRepeat()) OpenSolvedMenu();
+    if (key.key() == Qt::Key_Menu) OpenSolvedMenu();
     return MainWindow::Form_KeyUp(key);
 }
 
@@ -299,7 +289,6 @@ void Hand::ReturnToTitle() {
     title_.show();
     setRolledUp(false);
     setTitle(kAppTitle);
-    ReadWorkArea();
     PlaceInWorkArea(*this, centreOfWorkArea(titleWindowSize()), titleWindowSize());
     Form_Paint();
     SetMenuEnabled();

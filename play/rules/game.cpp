@@ -57,12 +57,6 @@ void Game::markClue(Point displayCell, Mark mark) {
     if (std::exchange(ClueMarkAt(*puzzle_, displayCell), mark) != mark) mblnModified = true;
 }
 
-void Game::emptyMoveLog() {
-    HandInit();
-    canUndo = false;
-    canRedo = false;
-}
-
 void Game::store() {
     stored_ = progress();
 }
@@ -118,6 +112,12 @@ void Game::makeArrays(Clues clues) {
     puzzle_ = std::make_unique<PuzzleArrays>(std::move(clues), ClueAreas::Shown, glngCellSize);
     emptyMoveLog();
     stored_.reset();
+}
+
+void Game::emptyMoveLog() {
+    HandInit();
+    canUndo = false;
+    canRedo = false;
 }
 
 Game::Progress Game::progress() const {

@@ -28,7 +28,6 @@ public:
     // Sets and draws a grid cell and logs the move, unless the cell has that value already.
     void paint(platform::Point cell, Cell value);
     void markClue(platform::Point displayCell, Mark mark);
-    void emptyMoveLog();
 
     // The temporary save.
     void store();
@@ -67,6 +66,7 @@ private:
     };
 
     void makeArrays(Clues clues);
+    void emptyMoveLog();
     Progress progress() const;
     void setProgress(const Progress& progress);
 

@@ -119,7 +119,6 @@ bool BoardInput::keyDown(const QKeyEvent& key) {
 }
 
 void BoardInput::keyUp(const QKeyEvent& key) {
-    if (key.isAutoRepeat()) return;
     if (key.key() == Qt::Key_E) mblnEraseDrag = false;
     if (lookUp(kPaintOfKey, key.key()) == keyPaint_) keyPaint_.reset();
 }

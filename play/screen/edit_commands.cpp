@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/messages.h"
 #include "core/music.h"
+#include "core/questions.h"
 #include "engine/tessa32.h"
 #include "play/rules/clue_marks.h"
 #include "play/rules/display_cells.h"
@@ -83,7 +84,7 @@ void mnuRestore_Click(Stage& stage) {
 }
 
 void mnuClear_Click(Stage& stage) {
-    if (ShowMessageBox(u"パズルを最初からやり直します。", Ask::OkCancel) != Answer::Ok) return;
+    if (!userAgrees(u"パズルを最初からやり直します。")) return;
 
     stage.game.startOver();
     stage.board.highlights().forget();

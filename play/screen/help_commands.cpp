@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/links.h"
-#include "core/messages.h"
+#include "core/questions.h"
 #include "platform/desktop.h"
 #include "play/splash.h"
 
@@ -15,8 +15,7 @@ void follow(const std::u16string& link) {
 }
 
 void askAndFollow(const std::u16string& purpose, const std::u16string& link) {
-    const std::u16string question = u"インターネットに接続して「" + kAppTitle + u"」の\r\n" + purpose;
-    if (ShowMessageBox(question, Ask::OkCancel) == Answer::Ok) follow(link);
+    if (userAgrees(u"インターネットに接続して「" + kAppTitle + u"」の\r\n" + purpose)) follow(link);
 }
 
 }  // namespace
