@@ -29,6 +29,12 @@ std::vector<Point> blackCellsOf(const PuzzleFile& puzzle) {
     return cells;
 }
 
+// The window manager holds a click for a moment, in which a key could overtake it.
+void blacken(const RunningGame& game, Point cell) {
+    game.click(cell);
+    ASSERT_TRUE(eventually([&] { return game.showsBlack(cell); }));
+}
+
 // A program folder that was installed in one place and moved to another.
 class InstalledGame : public WindowTest {
 protected:
@@ -97,7 +103,7 @@ TEST_F(InstalledGame, ASavedGameIsFoundAfterTheExitAndAnotherInstallation) {
         RunningGame game(x, folder);
         game.chooseFirstPuzzle();
         game.beginPlaying(shipped, {1, 1});
-        game.click({7, 2});
+        blacken(game, {7, 2});
         x.keys("ctrl+s");
         EXPECT_EQ(game.exit(), 0);
     }
@@ -118,7 +124,7 @@ TEST_F(InstalledGame, APuzzleIsDrawnVerifiedSavedAndThenPlayed) {
     const std::vector<Point> drawn{{2, 3}, {3, 3}, {4, 3}, {2, 4}, {2, 5}};
     RunningGame game(x, folder);
     game.openEditor(10);
-    for (const Point cell : drawn) game.click(cell);
+    for (const Point cell : drawn) blacken(game, cell);
     x.keys("ctrl+t");
     game.confirm(u"パズル検証の結果");
 

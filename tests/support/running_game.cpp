@@ -71,8 +71,8 @@ void RunningGame::chooseFile(const std::u16string& path) {
 
 void RunningGame::chooseFirstPuzzle() {
     clickTitleButton(kPlayButton);
-    confirm(u"パズルセットの選択");
-    x_.keys("Return");
+    nextWindow(u"パズルセットの選択");
+    x_.keys("alt+s alt+s");
 }
 
 void RunningGame::openEditor(int side) {
