@@ -61,10 +61,10 @@ void MenuPainter::DrawMenu(DeviceContext& dc, std::optional<int> hotRow, bool by
     dc.clear(glngThemeBack);
     if (gblnWallPaper) drawWallpaper(dc, {kIconColumn, 0, size_.width - kIconColumn, size_.height}, 0);
 
-    if (hotRow && !byKey && !isEnabled(mlngRowItem[*hotRow])) hotRow.reset();
-    if (hotRow) drawHighlight(dc, *hotRow);
+    const int lit = hotRow && (byKey || isEnabled(mlngRowItem[*hotRow])) ? *hotRow : -1;
+    if (lit >= 0) drawHighlight(dc, lit);
     drawRaisedBorder(dc);
-    for (int row = 0; row < std::ssize(mlngRowItem); ++row) drawRow(dc, row, row == hotRow);
+    for (int row = 0; row < std::ssize(mlngRowItem); ++row) drawRow(dc, row, row == lit);
 }
 
 void MenuPainter::drawHighlight(DeviceContext& dc, int row) const {
