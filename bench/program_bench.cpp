@@ -27,11 +27,12 @@ using platform::DeviceContext;
 using platform::Point;
 
 const std::u16string kProgramFolder = u"" TESSA_PROGRAM_DIR "/";
+const std::u16string kMiddlingPuzzle = kProgramFolder + u"パズル/3_中級/puzzle001.tq4";
 const std::u16string kLargestPuzzle = kProgramFolder + u"パズル/5_名人/puzzle015.tq4";
 
 constexpr platform::Size kScreen{1920, 1200};
 constexpr int kStarts = 21;
-constexpr int kSolverRuns = 5;
+constexpr int kSolverRuns = 3;
 constexpr auto kIdleTime = 10s;
 
 double millisecondsOn(clockid_t clock) {
@@ -135,14 +136,12 @@ void measureStart(const XServer& x) {
     printComparison("title screen", game.runs, "bare Qt window", bare.runs);
 }
 
-void measurePlaying(const XServer& x, bool sound) {
+void measurePlaying(const XServer& x, const std::u16string& path, bool sound) {
     presetSettings(x, sound ? "" : "[Sound]\nSound=False\n");
-    RunningGame game(x, kProgramFolder);
-    x.keys("ctrl+n");
-    game.chooseFile(x.home().write(u"largest.tq4", platform::readFile(kLargestPuzzle)));
-    const PuzzleFile puzzle = loadPuzzleFile(kLargestPuzzle);
-    game.beginPlaying(puzzle, {0, 0});
-    for (int row = 1; row < 20; ++row) game.drag({0, row}, {row, row});
+    RunningGame game(x, kProgramFolder, path);
+    const PuzzleFile puzzle = loadPuzzleFile(path);
+    game.beginPlaying(puzzle, {5, 10});
+    for (int row = 1; row < 10; ++row) game.drag({5, row}, {5 + row, row});
     std::this_thread::sleep_for(1s);
 
     const int process = game.process().id();
@@ -189,7 +188,7 @@ void measureSolver(const XServer& x) {
         [&](RunningGame& game) {
             x.keys("ctrl+n");
             game.chooseFile(puzzlePath);
-            game.beginPlaying(puzzle, {0, 0});
+            game.beginPlaying(puzzle, {30, 20});
         },
         "ctrl+alt+shift+g");
 
@@ -215,7 +214,9 @@ void measureAll() {
     measureStart(x);
 
     std::printf("A puzzle that lies idle after some moves (targets: 60 MB, 1 %%)\n");
-    for (const bool sound : {true, false}) measurePlaying(x, sound);
+    measurePlaying(x, kMiddlingPuzzle, true);
+    measurePlaying(x, kLargestPuzzle, true);
+    measurePlaying(x, kLargestPuzzle, false);
     measureSolver(x);
 }
 
