@@ -12,15 +12,14 @@ fpic190::fpic190()
       picBlock(builtinPicture("colour_tiles.png")),
       picWallPaper(builtinPicture("wallpaper.png")),
       picUserIcon(builtinPicture("player_icons.png")),
-      picMenuIcon(builtinPicture("menu_icons.png")),
-      numbers90_(builtinPicture("numbers90.png")),
-      numbers110_(builtinPicture("numbers110.png")),
-      numbers150_(builtinPicture("numbers150.png")) {}
+      picMenuIcon(builtinPicture("menu_icons.png")) {}
 
 platform::DeviceContext& fpic190::numberSheet(int cellSize) {
     if (cellSize >= 20) return Picture;
-    if (cellSize >= 16) return numbers150_;
-    return cellSize >= 12 ? numbers110_ : numbers90_;
+    const char* name = cellSize >= 16 ? "numbers150.png" : cellSize >= 12 ? "numbers110.png" : "numbers90.png";
+    const auto [sheet, isNew] = smallerNumbers_.try_emplace(name);
+    if (isNew) sheet->second = builtinPicture(name);
+    return sheet->second;
 }
 
 fpic190& imageHolder() {

@@ -1,6 +1,9 @@
 // The sheets that the skin, the menus, the dialogs and the engine copy from.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/device_context.h"
 
 namespace tessa {
@@ -26,9 +29,7 @@ struct fpic190 {
     platform::DeviceContext picCmdBtn;     // CmdButtonSheet
 
 private:
-    platform::DeviceContext numbers90_;
-    platform::DeviceContext numbers110_;
-    platform::DeviceContext numbers150_;
+    std::map<std::string, platform::DeviceContext> smallerNumbers_;  // each loaded when it is first wanted
 };
 
 // Where the largest tile of a colour, 1 to 15, lies in ColourTileSheet.

@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include <malloc.h>
 #include <xcb/xcb.h>
 
 #include <filesystem>
@@ -39,6 +40,12 @@ void speakJapanese() {
         QApplication::installTranslator(translator);
 }
 
+// Left to itself, the allocator keeps the room of every piece of music and every board that it has seen.
+void returnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace
 
 bool prepareDisplay() {
@@ -56,6 +63,7 @@ bool prepareDisplay() {
 }
 
 void setUpApplication() {
+    returnLargeBlocksWhenFreed();
     QApplication::setApplicationName("Tessarandine");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -7,17 +7,13 @@
 #include <cerrno>
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QRegularExpression>
+#include <QSocketNotifier>
 
 #include "platform/descriptor.h"
 
 namespace platform {
 
 namespace {
-
-constexpr int kConnectTimeout = 1000;
 
 bool isPrivateFolder(const QString& path) {
     struct stat status {};
@@ -37,41 +33,47 @@ QString privateFolder() {
 
 // ":0" and ":0.0" are screens of one display.
 QString displayName() {
-    return qEnvironmentVariable("DISPLAY").remove(QRegularExpression(R"(\.\d+$)")).replace(u'/', u'_');
+    QString name = qEnvironmentVariable("DISPLAY");
+    if (const qsizetype dot = name.lastIndexOf(u'.'); dot > name.lastIndexOf(u':')) name.truncate(dot);
+    return name.replace(u'/', u'_');
+}
+
+// The doorbell is a named pipe. Opened both ways, it neither waits for its other end nor breaks without one.
+int openDoorbell(const QString& path) {
+    ::mkfifo(QFile::encodeName(path), S_IRUSR | S_IWUSR);
+    return ::open(QFile::encodeName(path), O_RDWR | O_NONBLOCK | O_CLOEXEC);
 }
 
 }  // namespace
 
 // The system gives up the lock when its process ends, however that happens.
 struct SingleInstance::Claim {
-    explicit Claim(const QString& lockFile)
-        : lock(::open(QFile::encodeName(lockFile), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    explicit Claim(const QString& name)
+        : doorbell(openDoorbell(name + ".bell")),
+          lock(::open(QFile::encodeName(name + ".lock"), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
 
+    Descriptor doorbell;
     Descriptor lock;
-    QLocalServer doorbell;
+    QSocketNotifier ringing{QSocketNotifier::Read};
 };
 
 SingleInstance::SingleInstance(std::function<void()> onSecondStart) {
     const QString folder = privateFolder();
     if (folder.isEmpty()) return;
-    const QString name = folder + "/tessarandine" + displayName();
 
-    claim_ = std::make_unique<Claim>(name + ".lock");
+    claim_ = std::make_unique<Claim>(folder + "/tessarandine" + displayName());
+    const int doorbell = claim_->doorbell.get();
     if (::flock(claim_->lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         first_ = false;
+        std::ignore = ::write(doorbell, "!", 1);
         claim_.reset();
-        QLocalSocket visitor;
-        visitor.connectToServer(name);
-        visitor.waitForConnected(kConnectTimeout);
         return;
     }
 
-    QLocalServer& doorbell = claim_->doorbell;
-    QLocalServer::removeServer(name);
-    doorbell.listen(name);
-    QObject::connect(&doorbell, &QLocalServer::newConnection, [&doorbell, notify = std::move(onSecondStart)] {
-        while (QLocalSocket* visitor = doorbell.nextPendingConnection()) visitor->deleteLater();
-        notify();
+    claim_->ringing.setSocket(doorbell);
+    claim_->ringing.setEnabled(true);
+    QObject::connect(&claim_->ringing, &QSocketNotifier::activated, [doorbell, notify = std::move(onSecondStart)] {
+        if (char ring = 0; ::read(doorbell, &ring, 1) == 1) notify();
     });
 }
 

@@ -2,8 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <array>
 #include <future>
 
@@ -37,7 +39,7 @@ void hushSoundLibraries() {
 class Device {
 public:
     Device()
-        : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {
+        : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, kNoEffects) : nullptr) {
         if (!context_) return;
         alcMakeContextCurrent(context_);
         alGenSources(kVoices, sources_.data());
@@ -77,6 +79,7 @@ public:
 
 private:
     static constexpr int kVoices = 2;
+    static constexpr ALCint kNoEffects[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
     ALCdevice* device_;
     ALCcontext* context_;
@@ -95,7 +98,9 @@ public:
     std::future<Ticks> play(Voice voice, std::function<Wave()> prepare, bool looped) {
         const auto task = std::make_shared<std::packaged_task<Ticks()>>([=, this] {
             const Wave wave = prepare();
-            if (!device_ && !wave.samples.empty()) device_.emplace();
+            // Music is stopped by playing silence, for which no device is set to work.
+            const bool audible = std::ranges::any_of(wave.samples, [](auto sample) { return sample != 0; });
+            if (!device_ && audible) device_.emplace();
             return device_ ? device_->play(voice, wave, looped) : 0;
         });
         std::future<Ticks> duration = task->get_future();

@@ -63,6 +63,9 @@ Wave decodeWave(std::span<const std::uint8_t> file) {
     if (!decoder || format.samplerate <= 0) return {};
 
     Wave wave{format.samplerate, std::min(format.channels, 2)};
+    // A header can promise any length, but no more than this is believed of it.
+    const sf_count_t likelyFrames = std::clamp<sf_count_t>(format.frames, 0, std::ssize(file));
+    wave.samples.reserve(static_cast<std::size_t>(likelyFrames * wave.channels));
     std::vector<float> block(static_cast<std::size_t>(kFramesAtOnce * format.channels));
     while (wave.samples.size() < kMostSamples) {
         const sf_count_t frames = sf_readf_float(decoder.get(), block.data(), kFramesAtOnce);
