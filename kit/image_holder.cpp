@@ -16,7 +16,9 @@ fpic190::fpic190()
 
 platform::DeviceContext& fpic190::numberSheet(int cellSize) {
     if (cellSize >= 20) return Picture;
-    const char* name = cellSize >= 16 ? "numbers150.png" : cellSize >= 12 ? "numbers110.png" : "numbers90.png";
+    const char* name = cellSize >= 16   ? "numbers150.png"
+                       : cellSize >= 12 ? "numbers110.png"
+                                        : "numbers90.png";
     const auto [sheet, isNew] = smallerNumbers_.try_emplace(name);
     if (isNew) sheet->second = builtinPicture(name);
     return sheet->second;

@@ -72,9 +72,10 @@ SingleInstance::SingleInstance(std::function<void()> onSecondStart) {
 
     claim_->ringing.setSocket(doorbell);
     claim_->ringing.setEnabled(true);
-    QObject::connect(&claim_->ringing, &QSocketNotifier::activated, [doorbell, notify = std::move(onSecondStart)] {
-        if (char ring = 0; ::read(doorbell, &ring, 1) == 1) notify();
-    });
+    QObject::connect(&claim_->ringing, &QSocketNotifier::activated,
+                     [doorbell, notify = std::move(onSecondStart)] {
+                         if (char ring = 0; ::read(doorbell, &ring, 1) == 1) notify();
+                     });
 }
 
 SingleInstance::~SingleInstance() = default;

@@ -39,7 +39,8 @@ void hushSoundLibraries() {
 class Device {
 public:
     Device()
-        : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, kNoEffects) : nullptr) {
+        : device_(alcOpenDevice(nullptr)),
+          context_(device_ ? alcCreateContext(device_, kNoEffects) : nullptr) {
         if (!context_) return;
         alcMakeContextCurrent(context_);
         alGenSources(kVoices, sources_.data());
