@@ -32,7 +32,7 @@ const std::u16string kLargestPuzzle = kProgramFolder + u"パズル/5_名人/puzz
 
 constexpr platform::Size kScreen{1920, 1200};
 constexpr int kStarts = 21;
-constexpr int kSolverRuns = 3;
+constexpr int kSolverRuns = 5;
 constexpr auto kIdleTime = 10s;
 
 double millisecondsOn(clockid_t clock) {
@@ -171,7 +171,7 @@ void compareSolver(const char* name, const XServer& x, const Clues& clues, const
             game.nextWindow();
         });
     }
-    std::printf("%s of an ambiguous 100 x 100, medians of %d\n", name, kSolverRuns);
+    std::printf("%s of an ambiguous 100 x 100, medians of %d (target: 1.5 times)\n", name, kSolverRuns);
     printComparison("from the key to the report", inWindow, "without a window", alone);
 }
 

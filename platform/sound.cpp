@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/efx.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -39,8 +38,7 @@ void hushSoundLibraries() {
 class Device {
 public:
     Device()
-        : device_(alcOpenDevice(nullptr)),
-          context_(device_ ? alcCreateContext(device_, kNoEffects) : nullptr) {
+        : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {
         if (!context_) return;
         alcMakeContextCurrent(context_);
         alGenSources(kVoices, sources_.data());
@@ -80,7 +78,6 @@ public:
 
 private:
     static constexpr int kVoices = 2;
-    static constexpr ALCint kNoEffects[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
     ALCdevice* device_;
     ALCcontext* context_;
