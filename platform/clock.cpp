@@ -140,6 +140,7 @@ void runEvents() {
 }
 
 bool EventPacer::due() const {
+    if (steered().now) *steered().now += steered().timeOfWork;
     return ticks() - lastRun_ >= kFrame;
 }
 

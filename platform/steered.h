@@ -13,6 +13,7 @@ namespace platform {
 
 struct Steered {
     std::optional<Ticks> now;
+    Ticks timeOfWork = 0;
     std::optional<int> weekday;
     std::deque<float> randomFractions;
 

@@ -31,6 +31,10 @@ void restartTestClock() {
     restartTimers();
 }
 
+void setTimeOfWork(Ticks perQuestion) {
+    steered().timeOfWork = perQuestion;
+}
+
 void setWeekday(int day) {
     steered().weekday = day;
 }

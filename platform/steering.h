@@ -22,6 +22,8 @@ void restartTestClock();
 // Moves the test clock on, firing each timer at the moments it is due. Events run before and after. A timer
 // that fell due during a blocking wait fires once, here or in runEvents().
 void advance(Ticks duration);
+// Long work takes this much of the test clock each time it asks its EventPacer, so events run during it.
+void setTimeOfWork(Ticks perQuestion);
 void setWeekday(int day);
 
 // The next draws of randomFraction(), from which randomBelow() takes its numbers too.

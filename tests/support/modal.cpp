@@ -92,6 +92,8 @@ private:
     std::map<QObject*, std::shared_ptr<Showing>> showings_;
 };
 
+QPointer<ModalWatcher> watcher;
+
 }  // namespace
 
 void expectModal(ExpectedModal expected) {
@@ -123,7 +125,12 @@ void answerOverwriteQuestion(bool overwrite) {
 }
 
 void watchModals() {
-    qApp->installEventFilter(new ModalWatcher(qApp));
+    watcher = new ModalWatcher(qApp);
+    qApp->installEventFilter(watcher);
+}
+
+void stopWatchingModals() {
+    delete watcher;
 }
 
 void checkExpectedModalsCame() {

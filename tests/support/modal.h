@@ -40,5 +40,7 @@ void answerOverwriteQuestion(bool overwrite);
 // For the start of the test program, and for the end of each test.
 void watchModals();
 void checkExpectedModalsCame();
+// For a test program that answers all dialogs in a way of its own.
+void stopWatchingModals();
 
 }  // namespace tessa::test

@@ -83,6 +83,10 @@ PuzzleFile puzzleOf(const TextPicture& picture, const PuzzleInfo& info) {
     return puzzle;
 }
 
+void forgetSharedData() {
+    for (const auto& restore : kStartUpValues) restore();
+}
+
 ProgramTest::ProgramTest() {
     platform::steering::reset();
     platform::steering::useTestClock();
@@ -90,7 +94,7 @@ ProgramTest::ProgramTest() {
     platform::steering::setWorkArea(kWorkArea);
     QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                   "/ZVN_Tessarandine.conf");
-    for (const auto& restore : kStartUpValues) restore();
+    forgetSharedData();
 
     gstrAppFolder = appFolder.path();
     for (const QString name : {"resource", "sound"}) {

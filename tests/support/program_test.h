@@ -29,6 +29,9 @@ using TextPicture = std::vector<std::string>;
 // The unplayed puzzle of a picture, as the drawing editor would save it.
 PuzzleFile puzzleOf(const TextPicture& picture, const PuzzleInfo& info = {});
 
+// Puts all shared data back as a new process has it.
+void forgetSharedData();
+
 // A program that has just started and has no window yet: the test clock, sounds and links recorded, empty
 // settings, and a scratch program folder with the real resource/ and sound/ but no puzzles.
 class ProgramTest : public testing::Test {

@@ -140,17 +140,21 @@ platform::DeviceContext screenshotOf(QWidget& widget) {
 void settle() {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (QApplication::activePopupWidget()) return;
+    if (activateFrontWindow()) QApplication::processEvents();
+}
+
+bool activateFrontWindow() {
+    if (QApplication::activePopupWidget()) return false;
 
     // Without a screen, Qt activates whichever window was shown last, and none when that one goes.
     const QWidget* active = QApplication::activeWindow();
     if (active && active->isVisible() && !active->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
-        return;
+        return false;
     QWidget* front = QApplication::activeModalWidget();
     if (!front) front = MainWindow::current();
-    if (!front || !front->isVisible() || front->isMinimized()) return;
+    if (!front || !front->isVisible() || front->isMinimized()) return false;
     front->activateWindow();
-    QApplication::processEvents();
+    return true;
 }
 
 void showWindow(QWidget& window) {

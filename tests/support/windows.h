@@ -59,6 +59,8 @@ platform::DeviceContext screenshotOf(QWidget& widget);
 // Lets events run, destroys closed windows, and gives the keys to the window that a desktop would give them
 // to.
 void settle();
+// The last of these alone. True when a window was asked to take the keys, which it does once events run.
+bool activateFrontWindow();
 void showWindow(QWidget& window);
 
 // Points are in the widget's own pixels, and may lie outside it.
