@@ -1,5 +1,7 @@
 #include "core/drawing_file.h"
 
+#include <algorithm>
+
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/puzzle_data.h"
@@ -31,7 +33,10 @@ void takeIntoHand(const DrawingFile& file) {
 bool WriteDrawingFile(const Grid<Cell>& drawing, const Grid<ColourIndex>& colours, std::u16string_view path,
                       AuthorKind authorKind) {
     if (!hasExtension(path, kDrawingExtension)) return false;
-    const DrawingFile file{glngPuzzleWidth, glngPuzzleHeight, drawing, colours, infoInHand(), authorKind};
+    // The play screen may export a puzzle that is smaller than any which the editor opens.
+    const int width = std::max(glngPuzzleWidth, kShortestSide);
+    const int height = std::max(glngPuzzleHeight, kShortestSide);
+    const DrawingFile file{width, height, drawing, colours, infoInHand(), authorKind};
     return writeFileOrReport(path, encodeDrawing(file));
 }
 

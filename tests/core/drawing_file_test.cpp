@@ -62,6 +62,14 @@ TEST_F(DrawingOnDisk, ASideOutsideTenToAHundredIsRefused) {
     }
 }
 
+TEST_F(DrawingOnDisk, APuzzleTooSmallForTheEditorIsPaddedSoThatItOpens) {
+    glngPuzzleWidth = 3;
+    glngPuzzleHeight = 12;
+    ASSERT_TRUE(WriteDrawingFile({3, 12}, {3, 12}, path, AuthorKind::Typist));
+    const DrawingFile padded = loadDrawingFile(path);
+    EXPECT_EQ(std::pair(padded.width, padded.height), std::pair(10, 12));
+}
+
 TEST_F(DrawingOnDisk, AShortFileIsReportedAndChangesNothing) {
     FileBytes bytes = sampleBytes();
     bytes.pop_back();
