@@ -30,6 +30,12 @@ void showStatus(std::u16string_view text) {
     if (MainWindow* main = MainWindow::current()) main->setStatusText(text);
 }
 
+// No input, timer or drop may come between a choice and its command, which could find its window closed.
+void letMenuDisappear() {
+    const OpenDialogGuard refusesDrops;
+    platform::letWindowsRedraw();
+}
+
 Point pointOf(const QMouseEvent& event) {
     return platform::fromQt(event.position().toPoint());
 }
@@ -182,7 +188,7 @@ void fMenu::choose(int row) {
     const QPointer<QWidget> owner = parentWidget();
     const CommandTable& commands = commands_;
     hide();
-    platform::runEvents();
+    letMenuDisappear();
     if (owner) commands.run(item);
 }
 

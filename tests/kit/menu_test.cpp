@@ -71,6 +71,17 @@ TEST_F(Menus, AnItemRunsAfterItsMenuHasClosedAndOnlyWhenEnabled) {
     EXPECT_EQ(told(), Told{"undo"});
 }
 
+TEST_F(Menus, NothingComesBetweenAChoiceAndItsCommand) {
+    platform::Timer closer(1, [this] { window.Unload(); });
+    openMenu(window, Menu::PlayFile);
+    closer.start();
+    platform::sleep(1);
+
+    chooseItem(Item::Save);
+    platform::runEvents();
+    EXPECT_EQ(told(), (Told{"item 2", "unload"}));
+}
+
 TEST_F(Menus, ADragFromTheTitleChoosesOnAnItemAndCancelsOutside) {
     drag(bar, {{10, 10}, {40, 50}});
     EXPECT_EQ(told(), Told{"item 1"});
