@@ -69,6 +69,7 @@ void Gestures::planAny() {
         return planOneOf({{3, &G::confirmDialog}, {3, &G::useControl}, {3, &G::anything}});
     if (classNameOf(*front) == "fView")
         return planOneOf({{3, &G::confirmDialog}, {2, &G::useControl}, {3, &G::anything}});
+    if (classNameOf(*front) == "Com" && chance_.oneIn(6)) return input_.stroke(kSecretChord | Qt::Key_F12);
     if (front != MainWindow::current())
         return planOneOf({{2, &G::confirmDialog}, {7, &G::useControl}, {6, &G::anything}});
 
@@ -80,11 +81,11 @@ void Gestures::planAny() {
     if (gblnDrawUp) {
         return planOneOf({{20, &G::openMenu},
                           {3, &G::prepareMenu},
-                          {1, &G::leaveEditor},
+                          {1, &G::backToTitle},
                           {8, &G::chooseTool},
                           {24, &G::dragOnBoard},
                           {3, &G::dropFile},
-                          {1, &G::startLongWork},
+                          {2, &G::startLongWork},
                           {1, &G::rollUpOrDown},
                           {1, &G::openThumbnailMenu},
                           {40, &G::anything}});
@@ -94,9 +95,10 @@ void Gestures::planAny() {
             {{4, &G::clickTitleButton}, {2, &G::dropFile}, {2, &G::openMenu}, {2, &G::anything}});
     return planOneOf({{24, &G::openMenu},
                       {8, &G::prepareMenu},
+                      {2, &G::backToTitle},
                       {gblnSolved ? 0 : 12, &G::dragOnBoard},
-                      {gblnSolved ? 0 : 4, &G::solvePuzzle},
-                      {gblnSolved ? 3 : 0, &G::openSolvedMenu},
+                      {gblnSolved ? 0 : 6, &G::solvePuzzle},
+                      {gblnSolved ? 10 : 0, &G::openSolvedMenu},
                       {gblnSolved ? 10 : 2, &G::dropFile},
                       {1, &G::startLongWork},
                       {1, &G::rollUpOrDown},
@@ -164,7 +166,6 @@ void Gestures::useControl() {
     if (!qobject_cast<QLineEdit*>(&chosen)) return;
     if (chance_.oneIn(2)) input_.stroke(Qt::CTRL | Qt::Key_A);
     typeText();
-    if (chance_.oneIn(5)) input_.stroke(kSecretChord | Qt::Key_F12);
 }
 
 void Gestures::confirmDialog() {
@@ -200,7 +201,7 @@ void Gestures::prepareMenu() {
     openMenu();
 }
 
-void Gestures::leaveEditor() {
+void Gestures::backToTitle() {
     input_.stroke(Qt::ALT | Qt::Key_F);
     input_.stroke(Qt::Key_R);
 }
@@ -211,7 +212,8 @@ void Gestures::openThumbnailMenu() {
 }
 
 void Gestures::openSolvedMenu() {
-    clickMiddle(board(), Qt::RightButton);
+    // The puzzle menu has a ranking to show now.
+    chance_.oneIn(2) ? clickMiddle(board(), Qt::RightButton) : input_.stroke(Qt::ALT | Qt::Key_P);
 }
 
 void Gestures::clickTitleButton() {
@@ -250,6 +252,7 @@ void Gestures::startLongWork() {
     input_.stroke(gblnPlayUp ? Qt::Key_N : Qt::Key_Return);
     input_.wait(kUntilDropIsTaken);
     input_.stroke(gblnPlayUp ? kSecretChord | Qt::Key_G : Qt::CTRL | Qt::Key_T);
+    if (chance_.oneIn(2)) input_.stroke(Qt::ALT | Qt::Key_P);
 }
 
 void Gestures::stopLongWork() {
@@ -262,7 +265,8 @@ void Gestures::chooseTool() {
     if (!tools) return;
     // The selection, second in the toolbox, has a menu of its own.
     const Point selection = tools->clientArea().topLeft() + Point{37, 12};
-    input_.click(*tools, chance_.oneIn(4) ? selection : chance_.within(tools->clientArea()));
+    input_.click(*tools, chance_.oneIn(3) ? selection : chance_.within(tools->clientArea()));
+    dragOnBoard();
 }
 
 void Gestures::dragOnBoard() {

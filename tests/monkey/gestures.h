@@ -59,7 +59,7 @@ private:
     void confirmDialog();
     void openMenu();
     void prepareMenu();
-    void leaveEditor();
+    void backToTitle();
     void rollUpOrDown();
     void openThumbnailMenu();
     void openSolvedMenu();

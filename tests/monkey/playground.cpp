@@ -155,7 +155,6 @@ void Playground::addPictures() {
     add(pictures_, u"dot.bmp", encoded(blotches(chance_, {1, 1}), "bmp"));
     add(pictures_, u"strip.bmp", encoded(blotches(chance_, {900, 2}), "bmp"));
     add(pictures_, u"photo.jpeg", encoded(blotches(chance_, {200, 300}), "jpeg"));
-    QGuiApplication::clipboard()->setImage(blotches(chance_, {64, 48}));
 }
 
 void Playground::add(std::vector<std::u16string>& kind, const std::u16string& name, Bytes content) {
@@ -189,6 +188,7 @@ void Playground::restock() {
         }
     }
     takeWrittenPaths();
+    QGuiApplication::clipboard()->setImage(blotches(chance_, {64, 48}));
 }
 
 std::u16string Playground::puzzleOrSet() {

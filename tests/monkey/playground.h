@@ -18,7 +18,7 @@ public:
     Playground(const Playground&) = delete;
     Playground& operator=(const Playground&) = delete;
 
-    // Puts the files back that the program may have replaced. Its new ones stay.
+    // Puts back the files and the clipboard's picture. The program's new files stay.
     void restock();
 
     // Sound, damaged and missing files, all inside the folder.
