@@ -1,5 +1,7 @@
 #include "play/clue_windows.h"
 
+#include <QCloseEvent>
+
 #include "core/app_state.h"
 #include "core/puzzle_data.h"
 #include "engine/tessa32.h"
@@ -72,6 +74,11 @@ void ClueWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void ClueWindow::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
     resetPlace();
+}
+
+// The desktop may not close a strip: the two come and go together, and no command would bring one back.
+void ClueWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }
 
 const setting::PlaceKey& ClueWindow::placeKey() const {

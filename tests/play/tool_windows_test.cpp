@@ -250,6 +250,7 @@ TEST_F(ClueStrips, ShowTheCluesUnderThePointerAndAreTakenBackWhenClosed) {
 
     strips.Cls();
     EXPECT_TRUE(test::inkBounds(strip("TateYouso").picture()).empty());
+    EXPECT_FALSE(strip("TateYouso").close()) << "the desktop cannot close one of the two";
 
     strips.close();
     test::settle();
