@@ -114,7 +114,7 @@ private:
 
     void steerDesktop() {
         platform::steering::reset();
-        platform::steering::useTestClock();
+        platform::steering::restartTestClock();
         platform::steering::setTimeOfWork(kTimeOfWork);
         platform::steering::recordOutput();
         platform::steering::setPointerPosition({});
