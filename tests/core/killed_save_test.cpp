@@ -75,7 +75,7 @@ TEST_F(KilledSave, LeavesTheOldFileOrTheNewAndNothingThatPassesForAnother) {
         for (const std::u16string& path : paths) whole[path].insert(platform::readFile(path));
     }
     const auto round =
-        std::min<steady_clock::duration>(steady_clock::now() - start, std::chrono::milliseconds(15));
+        std::min<steady_clock::duration>(steady_clock::now() - start, std::chrono::milliseconds(60));
     ASSERT_THAT(takeMessages(), testing::IsEmpty());
 
     std::minstd_rand random;
