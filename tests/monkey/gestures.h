@@ -46,6 +46,7 @@ private:
     void requestClose();
     void useFrame();
     void switchProgram();
+    void minimise();
     void bringToFront();
     QWidget& anyWindow();
     QWidget& anyControl(QWidget& window);

@@ -47,6 +47,7 @@ void Gestures::anything() {
                {1, &Gestures::requestClose},
                {3, &Gestures::useFrame},
                {1, &Gestures::switchProgram},
+               {2, &Gestures::minimise},
                {1, &Gestures::bringToFront}});
 }
 
@@ -177,6 +178,14 @@ void Gestures::switchProgram() {
     input_.add("switch to another program", [this] {
         otherProgram_.show();
         otherProgram_.requestActivate();
+    });
+}
+
+// As the desktop does, also below a dialog.
+void Gestures::minimise() {
+    input_.add("minimise", [] {
+        MainWindow* main = MainWindow::current();
+        if (main && main->isVisible()) main->showMinimized();
     });
 }
 
