@@ -5,6 +5,10 @@ set(TESSA_PROGRAM_DIR ${PROJECT_BINARY_DIR}/program)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${TESSA_PROGRAM_DIR})
 set(CMAKE_INSTALL_RPATH "$ORIGIN")
 
+# What nearly every file with a widget includes. It only shortens the build: files still include what they use.
+set(TESSA_PRECOMPILED <algorithm> <array> <functional> <map> <memory> <optional> <span> <string> <vector>
+                      <QApplication> <QKeyEvent> <QLabel> <QLineEdit> <QPointer> <QScrollBar> <QWidget>)
+
 # Every source and header in and below the current folder.
 function(tessa_sources result)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS *.cpp *.h)
@@ -23,6 +27,10 @@ function(tessa_add_layer target kind)
     if(arg_QT)
         set_target_properties(${target} PROPERTIES AUTOMOC ON)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
-        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+        if(target STREQUAL tessa_kit)
+            target_precompile_headers(${target} PRIVATE ${TESSA_PRECOMPILED})
+        else()
+            target_precompile_headers(${target} REUSE_FROM tessa_kit)
+        endif()
     endif()
 endfunction()
