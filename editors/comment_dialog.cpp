@@ -41,7 +41,6 @@ Com::Com() : EditorDialog(u"コメント、レベルの入力", {416, 222}) {
 }
 
 bool Com::Form_KeyDown(const QKeyEvent& key) {
-    if (EditorDialog::Form_KeyDown(key)) return true;
     if (walkOnEnter(key, {txtCom1, txtCom2, cmbUser, cmbLevel}, *cmdOk)) return true;
     const QWidget* focused = focusWidget();
     if (focused != txtCom1 && focused != txtCom2 && focused != cmbUser) return false;

@@ -19,11 +19,4 @@ void EditorDialog::addOkAndCancel() {
     addButton(this, "cmdCancel", at((width() + kGap) / 2), u"キャンセル", [this] { Unload(); });
 }
 
-bool EditorDialog::Form_KeyDown(const QKeyEvent& key) {
-    if (key.key() != Qt::Key_Escape) return false;
-    // The key that closed a dialog above this one may still be held.
-    if (!key.isAutoRepeat()) Unload();
-    return true;
-}
-
 }  // namespace tessa

@@ -1,4 +1,4 @@
-// What the editors' skinned dialogs share: the help button, OK and Cancel at the bottom, and Esc for Cancel.
+// What the editors' skinned dialogs share: the help button, and OK and Cancel at the bottom.
 #pragma once
 
 #include "kit/dialog.h"
@@ -12,8 +12,6 @@ protected:
     // After the other controls, so that Tab reaches them last.
     void addOkAndCancel();
     virtual void cmdOk_Click() = 0;
-
-    bool Form_KeyDown(const QKeyEvent& key) override;
 
     vorButton* cmdOk = nullptr;
 };

@@ -165,7 +165,6 @@ void InputSize::Form_Paint() {
 }
 
 bool InputSize::Form_KeyDown(const QKeyEvent& key) {
-    if (EditorDialog::Form_KeyDown(key)) return true;
     const auto refuses = [&key](const Field* field) { return field->refuses(key); };
     if (std::ranges::none_of(fields_, refuses)) return false;
     platform::playSystemSound(platform::SystemSound::Critical);

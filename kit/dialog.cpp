@@ -38,6 +38,13 @@ bool Dialog::showsWallpaper() const {
     return gblnWallPaper;
 }
 
+bool Dialog::previewKey(const QKeyEvent& key) {
+    if (key.type() != QEvent::KeyPress || key.key() != Qt::Key_Escape) return SkinnedWindow::previewKey(key);
+    // The key that closed a dialog above this one may still be held.
+    if (!key.isAutoRepeat()) closeRequested();
+    return true;
+}
+
 bool Dialog::walkOnEnter(const QKeyEvent& key, const std::vector<QWidget*>& fields, vorButton& ok) {
     const auto field = std::ranges::find(fields, focusWidget());
     if (field == fields.end() || !isEnter(key)) return false;

@@ -40,6 +40,9 @@ protected:
     // Once it is on the screen.
     virtual void Form_Activate() {}
 
+    // Esc does what the close box does.
+    bool previewKey(const QKeyEvent& key) override;
+
     // For Form_KeyDown: Enter leads from field to field, and from the last to OK, or back to the first while
     // OK is disabled. True when it has taken the key.
     bool walkOnEnter(const QKeyEvent& key, const std::vector<QWidget*>& fields, vorButton& ok);

@@ -99,11 +99,6 @@ void MsgBoxEx::Form_Paint() {
 }
 
 bool MsgBoxEx::Form_KeyDown(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape && !key.isAutoRepeat()) {
-        closeRequested();
-        return true;
-    }
-
     const auto found = std::ranges::find_if(
         cmd, [&key](const vorButton* button) { return isAccessLetterOf(key, button->Caption()); });
     if (found == cmd.end()) return false;

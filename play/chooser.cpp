@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/theme_data.h"
+#include "kit/key_preview.h"
 #include "kit/painting.h"
 #include "kit/window_helpers.h"
 #include "platform/desktop.h"
@@ -69,6 +70,11 @@ void fView::Form_Activate() {
 }
 
 bool fView::Form_KeyDown(const QKeyEvent& key) {
+    if (isEnter(key) && focusWidget() == picView) {
+        if (!key.isAutoRepeat()) cmdOk->press();
+        return true;
+    }
+
     switch (key.key()) {
         case Qt::Key_Left:
         case Qt::Key_Up: cmdBack->press(); return true;

@@ -60,7 +60,7 @@ TEST_F(Chooser, LeadsFromTheSetsToAPuzzleAndRemembersBoth) {
         test::pressKey(view, Qt::Key_D, Qt::AltModifier);
         EXPECT_EQ(view.title(), u"パズルの選択 - 3 x 2 Lv. 1");
         EXPECT_FALSE(control(view, "cmdNext").isEnabled());
-        test::click(view, "cmdOk");
+        test::pressKey(view, Qt::Key_Return);
     });
     EXPECT_TRUE(gblnViewChosen);
     EXPECT_EQ(gstrSetPath, path);
@@ -68,7 +68,7 @@ TEST_F(Chooser, LeadsFromTheSetsToAPuzzleAndRemembersBoth) {
 
     choose(true, [](fView& view) {
         EXPECT_EQ(view.textOfRow(view.cursor().selected()), u"bの巻");
-        test::click(view, "cmdCancel");
+        test::pressKey(view, Qt::Key_Escape);
     });
     EXPECT_FALSE(gblnViewChosen);
 }
