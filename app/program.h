@@ -7,8 +7,8 @@
 
 #include <QPointer>
 
-#include "kit/main_window.h"
-#include "kit/shell.h"
+#include "kit/windows/main_window.h"
+#include "kit/windows/shell.h"
 
 namespace tessa {
 

@@ -12,7 +12,7 @@
 #include "bench/sample_pictures.h"
 #include "core/drawing_format.h"
 #include "core/puzzle_file.h"
-#include "kit/main_window.h"
+#include "kit/windows/main_window.h"
 #include "platform/pictures.h"
 #include "platform/qt_bridge.h"
 #include "solver/clue_builder.h"

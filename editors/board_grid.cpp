@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/puzzle_data.h"
-#include "kit/main_window.h"
+#include "kit/windows/main_window.h"
 
 namespace tessa {
 

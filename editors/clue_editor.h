@@ -6,7 +6,7 @@
 #include "editors/clues/clue_files.h"
 #include "editors/clues/clue_sheet.h"
 #include "editors/clues/clue_view.h"
-#include "kit/main_window.h"
+#include "kit/windows/main_window.h"
 
 namespace tessa {
 

@@ -11,9 +11,9 @@
 #include "editors/drawing/menu_states.h"
 #include "editors/drawing/tool_table.h"
 #include "engine/tessa32.h"
-#include "kit/file_drop.h"
-#include "kit/popup_menu.h"
-#include "kit/window_helpers.h"
+#include "kit/menus/popup_menu.h"
+#include "kit/windows/file_drop.h"
+#include "kit/windows/window_helpers.h"
 #include "platform/qt_bridge.h"
 
 namespace tessa {

@@ -5,8 +5,8 @@
 #include "editors/drawing/drawing_files.h"
 #include "editors/drawing/keyboard_pen.h"
 #include "editors/drawing/verification.h"
-#include "kit/main_window.h"
-#include "play/thumbnail.h"
+#include "kit/windows/main_window.h"
+#include "play/tools/thumbnail.h"
 
 namespace tessa {
 

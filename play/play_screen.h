@@ -2,14 +2,14 @@
 // hands events and commands to its parts in play/screen.
 #pragma once
 
-#include "kit/main_window.h"
+#include "kit/windows/main_window.h"
 #include "play/screen/auto_analysis.h"
 #include "play/screen/board_input.h"
 #include "play/screen/completion.h"
 #include "play/screen/puzzle_loader.h"
 #include "play/screen/stage.h"
 #include "play/screen/title_screen.h"
-#include "play/thumbnail.h"
+#include "play/tools/thumbnail.h"
 
 namespace tessa {
 

@@ -11,9 +11,9 @@
 #include "core/questions.h"
 #include "core/settings.h"
 #include "core/text.h"
-#include "editors/size_dialog.h"
-#include "kit/file_dialogs.h"
-#include "kit/file_drop.h"
+#include "editors/dialogs/size_dialog.h"
+#include "kit/dialogs/file_dialogs.h"
+#include "kit/windows/file_drop.h"
 
 namespace tessa {
 namespace {

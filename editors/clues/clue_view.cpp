@@ -10,9 +10,9 @@
 #include "editors/board_grid.h"
 #include "editors/clues/clue_board.h"
 #include "engine/tessa32.h"
-#include "kit/dialog.h"
-#include "kit/image_holder.h"
-#include "kit/window_helpers.h"
+#include "kit/skin/image_holder.h"
+#include "kit/windows/dialog.h"
+#include "kit/windows/window_helpers.h"
 #include "platform/qt_bridge.h"
 
 namespace tessa {

@@ -11,7 +11,7 @@
 #include "editors/drawing/older_modes.h"
 #include "editors/drawing/painting.h"
 #include "engine/tessa32.h"
-#include "kit/window_helpers.h"
+#include "kit/windows/window_helpers.h"
 
 namespace tessa {
 

@@ -5,11 +5,11 @@
 #include "core/messages.h"
 #include "core/puzzle_data.h"
 #include "core/questions.h"
-#include "editors/comment_dialog.h"
+#include "editors/dialogs/comment_dialog.h"
+#include "editors/dialogs/size_dialog.h"
 #include "editors/drawing/layout.h"
 #include "editors/drawing/reports.h"
 #include "editors/drawing/tool_table.h"
-#include "editors/size_dialog.h"
 
 namespace tessa {
 

@@ -6,7 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/editor_data.h"
-#include "kit/skinned_window.h"
+#include "kit/windows/skinned_window.h"
 #include "platform/qt_bridge.h"
 
 namespace tessa {

@@ -5,7 +5,7 @@
 
 #include "core/puzzle_data.h"
 #include "editors/board_grid.h"
-#include "kit/main_window.h"
+#include "kit/windows/main_window.h"
 #include "play/rules/window_layout.h"
 
 namespace tessa {

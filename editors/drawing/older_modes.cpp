@@ -5,7 +5,7 @@
 #include "editors/board_grid.h"
 #include "editors/drawing/painting.h"
 #include "engine/tile_sheets.h"
-#include "kit/image_holder.h"
+#include "kit/skin/image_holder.h"
 
 namespace tessa {
 

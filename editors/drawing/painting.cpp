@@ -3,7 +3,7 @@
 #include "core/app_state.h"
 #include "editors/board_grid.h"
 #include "engine/tile_sheets.h"
-#include "kit/image_holder.h"
+#include "kit/skin/image_holder.h"
 
 namespace tessa {
 

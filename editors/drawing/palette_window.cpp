@@ -4,8 +4,8 @@
 
 #include "core/app_state.h"
 #include "editors/drawing/layout.h"
-#include "kit/image_holder.h"
-#include "kit/window_helpers.h"
+#include "kit/skin/image_holder.h"
+#include "kit/windows/window_helpers.h"
 #include "platform/qt_bridge.h"
 
 namespace tessa {

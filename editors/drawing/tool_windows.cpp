@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/puzzle_data.h"
-#include "kit/window_helpers.h"
+#include "kit/windows/window_helpers.h"
 
 namespace tessa {
 

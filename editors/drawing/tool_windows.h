@@ -3,7 +3,7 @@
 
 #include "editors/drawing/palette_window.h"
 #include "editors/drawing/toolbox.h"
-#include "play/thumbnail.h"
+#include "play/tools/thumbnail.h"
 
 namespace tessa {
 

@@ -5,7 +5,7 @@
 #include "editors/drawing/editor_title.h"
 #include "editors/drawing/layout.h"
 #include "editors/drawing/tool_table.h"
-#include "kit/window_helpers.h"
+#include "kit/windows/window_helpers.h"
 #include "platform/pictures.h"
 #include "platform/qt_bridge.h"
 

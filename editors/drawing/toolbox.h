@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/editor_data.h"
-#include "kit/tool_window.h"
+#include "kit/windows/tool_window.h"
 
 namespace tessa {
 

@@ -4,8 +4,8 @@
 #include "core/messages.h"
 #include "core/music.h"
 #include "core/puzzle_data.h"
-#include "kit/popup_menu.h"
-#include "kit/window_helpers.h"
+#include "kit/menus/popup_menu.h"
+#include "kit/windows/window_helpers.h"
 #include "play/rules/clue_marks.h"
 #include "play/rules/puzzle_texts.h"
 

@@ -10,8 +10,8 @@
 #include "core/paths.h"
 #include "core/puzzle_data.h"
 #include "engine/tessa32.h"
-#include "kit/file_drop.h"
-#include "kit/image_holder.h"
+#include "kit/skin/image_holder.h"
+#include "kit/windows/file_drop.h"
 #include "platform/desktop.h"
 #include "platform/qt_bridge.h"
 

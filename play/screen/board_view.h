@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "kit/scroller.h"
+#include "kit/controls/scroller.h"
 #include "platform/canvas.h"
 #include "play/rules/game.h"
 #include "play/rules/highlights.h"

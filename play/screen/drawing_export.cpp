@@ -7,7 +7,7 @@
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/puzzle_data.h"
-#include "kit/file_dialogs.h"
+#include "kit/dialogs/file_dialogs.h"
 
 namespace tessa {
 

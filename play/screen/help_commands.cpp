@@ -4,7 +4,7 @@
 #include "core/links.h"
 #include "core/questions.h"
 #include "platform/desktop.h"
-#include "play/splash.h"
+#include "play/dialogs/splash.h"
 
 namespace tessa {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/app_state.h"
 #include "core/puzzle_data.h"
-#include "kit/theme.h"
-#include "kit/window_helpers.h"
+#include "kit/skin/theme.h"
+#include "kit/windows/window_helpers.h"
 
 namespace tessa {
 

@@ -1,11 +1,11 @@
 // The play screen's tool windows, and when each of them is up.
 #pragma once
 
-#include "play/clue_windows.h"
 #include "play/rules/game.h"
 #include "play/screen/board_view.h"
-#include "play/thumbnail.h"
-#include "play/toolbar.h"
+#include "play/tools/clue_windows.h"
+#include "play/tools/thumbnail.h"
+#include "play/tools/toolbar.h"
 
 namespace tessa {
 

@@ -5,8 +5,8 @@
 #include "core/music.h"
 #include "core/theme_data.h"
 #include "engine/tessa32.h"
-#include "kit/preferences_dialog.h"
-#include "kit/theme.h"
+#include "kit/dialogs/preferences_dialog.h"
+#include "kit/skin/theme.h"
 #include "play/rules/clue_marks.h"
 
 namespace tessa {

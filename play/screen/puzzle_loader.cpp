@@ -8,9 +8,9 @@
 #include "core/paths.h"
 #include "core/puzzle_data.h"
 #include "core/set_file.h"
-#include "kit/file_dialogs.h"
-#include "kit/window_helpers.h"
-#include "play/chooser.h"
+#include "kit/dialogs/file_dialogs.h"
+#include "kit/windows/window_helpers.h"
+#include "play/dialogs/chooser.h"
 
 namespace tessa {
 namespace {

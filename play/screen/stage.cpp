@@ -2,8 +2,8 @@
 
 #include "core/app_state.h"
 #include "engine/tessa32.h"
-#include "kit/image_holder.h"
-#include "kit/window_helpers.h"
+#include "kit/skin/image_holder.h"
+#include "kit/windows/window_helpers.h"
 #include "platform/qt_bridge.h"
 #include "play/rules/display_cells.h"
 #include "play/rules/window_layout.h"

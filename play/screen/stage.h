@@ -1,7 +1,7 @@
 // The game and all that shows it: what the play screen's input and commands work on.
 #pragma once
 
-#include "kit/main_window.h"
+#include "kit/windows/main_window.h"
 #include "play/rules/game.h"
 #include "play/screen/board_view.h"
 #include "play/screen/play_tools.h"

@@ -3,10 +3,10 @@
 
 #include "core/dialog_data.h"
 #include "core/music.h"
-#include "editors/comment_dialog.h"
-#include "editors/size_dialog.h"
+#include "editors/dialogs/comment_dialog.h"
+#include "editors/dialogs/size_dialog.h"
 #include "engine/tessa32.h"
-#include "kit/image_holder.h"
+#include "kit/skin/image_holder.h"
 #include "platform/qt_bridge.h"
 #include "platform/steering.h"
 #include "tests/editors/drawing_editor_fixture.h"

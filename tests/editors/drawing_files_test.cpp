@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 
 #include "core/puzzle_file.h"
-#include "editors/import_preview.h"
+#include "editors/dialogs/import_preview.h"
 #include "platform/qt_bridge.h"
 #include "platform/steering.h"
 #include "tests/editors/drawing_editor_fixture.h"

@@ -5,7 +5,7 @@
 #include "editors/drawing/layout.h"
 #include "editors/drawing/older_modes.h"
 #include "editors/drawing/reports.h"
-#include "kit/image_holder.h"
+#include "kit/skin/image_holder.h"
 #include "platform/steering.h"
 #include "tests/support/board_text.h"
 #include "tests/support/picture_text.h"

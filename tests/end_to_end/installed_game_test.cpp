@@ -7,7 +7,7 @@
 #include "core/palette.h"
 #include "core/puzzle_file.h"
 #include "core/settings.h"
-#include "kit/message_box.h"
+#include "kit/dialogs/message_box.h"
 #include "platform/qt_bridge.h"
 #include "tests/support/running_game.h"
 #include "tests/support/windows.h"

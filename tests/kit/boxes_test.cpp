@@ -1,6 +1,6 @@
 #include "core/dialog_data.h"
-#include "kit/message_box.h"
-#include "kit/name_entry_box.h"
+#include "kit/dialogs/message_box.h"
+#include "kit/dialogs/name_entry_box.h"
 #include "platform/pictures.h"
 #include "platform/steering.h"
 #include "tests/kit/sample_test.h"

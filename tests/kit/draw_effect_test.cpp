@@ -1,4 +1,4 @@
-#include "kit/draw_effect.h"
+#include "kit/skin/draw_effect.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "kit/file_dialogs.h"
+#include "kit/dialogs/file_dialogs.h"
 
 #include <QFileDialog>
 

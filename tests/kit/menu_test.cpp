@@ -1,7 +1,7 @@
 #include "core/app_state.h"
 #include "core/theme_data.h"
-#include "kit/image_holder.h"
-#include "kit/menu_window.h"
+#include "kit/menus/menu_window.h"
+#include "kit/skin/image_holder.h"
 #include "platform/steering.h"
 #include "tests/kit/sample_test.h"
 

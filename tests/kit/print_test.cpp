@@ -3,8 +3,8 @@
 
 #include "core/puzzle_data.h"
 #include "core/settings.h"
-#include "kit/print_dialog.h"
-#include "kit/print_style_sheet.h"
+#include "kit/printing/print_dialog.h"
+#include "kit/printing/print_style_sheet.h"
 #include "platform/qt_bridge.h"
 #include "platform/steering.h"
 #include "tests/support/board_text.h"

@@ -1,5 +1,5 @@
-#include "kit/dialog.h"
-#include "kit/image_holder.h"
+#include "kit/skin/image_holder.h"
+#include "kit/windows/dialog.h"
 #include "tests/kit/sample_test.h"
 
 namespace tessa::test {

@@ -6,10 +6,10 @@
 
 #include <QMouseEvent>
 
-#include "kit/dialog.h"
-#include "kit/popup_menu.h"
-#include "kit/tool_window.h"
-#include "kit/window_helpers.h"
+#include "kit/menus/popup_menu.h"
+#include "kit/windows/dialog.h"
+#include "kit/windows/tool_window.h"
+#include "kit/windows/window_helpers.h"
 #include "platform/qt_bridge.h"
 
 namespace tessa::test {

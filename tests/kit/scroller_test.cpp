@@ -1,4 +1,4 @@
-#include "kit/scroller.h"
+#include "kit/controls/scroller.h"
 
 #include <gmock/gmock.h>
 

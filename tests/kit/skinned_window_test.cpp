@@ -2,9 +2,9 @@
 #include <QWhatsThis>
 
 #include "core/app_state.h"
-#include "kit/dialog.h"
-#include "kit/image_holder.h"
-#include "kit/theme.h"
+#include "kit/skin/image_holder.h"
+#include "kit/skin/theme.h"
+#include "kit/windows/dialog.h"
 #include "platform/settings.h"
 #include "platform/steering.h"
 #include "tests/kit/sample_test.h"

@@ -1,4 +1,4 @@
-#include "kit/sound_dialog.h"
+#include "kit/dialogs/sound_dialog.h"
 
 #include "core/music.h"
 #include "core/settings.h"

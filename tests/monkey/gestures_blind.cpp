@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "kit/main_window.h"
+#include "kit/windows/main_window.h"
 #include "tests/monkey/gestures.h"
 #include "tests/monkey/trail.h"
 

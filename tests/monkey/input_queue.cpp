@@ -8,7 +8,7 @@
 #include <QThread>
 #include <QUrl>
 
-#include "kit/main_window.h"
+#include "kit/windows/main_window.h"
 #include "platform/qt_bridge.h"
 #include "platform/steering.h"
 #include "platform/unicode.h"

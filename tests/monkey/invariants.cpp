@@ -8,12 +8,12 @@
 #include "core/puzzle_data.h"
 #include "editors/drawing/toolbox.h"
 #include "editors/drawing_editor.h"
-#include "kit/dialog.h"
-#include "kit/menu_window.h"
-#include "play/clue_windows.h"
+#include "kit/menus/menu_window.h"
+#include "kit/windows/dialog.h"
+#include "play/dialogs/splash.h"
 #include "play/play_screen.h"
-#include "play/splash.h"
-#include "play/toolbar.h"
+#include "play/tools/clue_windows.h"
+#include "play/tools/toolbar.h"
 #include "tests/monkey/trail.h"
 
 namespace tessa::test {

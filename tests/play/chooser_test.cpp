@@ -1,4 +1,4 @@
-#include "play/chooser.h"
+#include "play/dialogs/chooser.h"
 
 #include <climits>
 
@@ -7,8 +7,8 @@
 #include "core/set_file.h"
 #include "core/settings.h"
 #include "core/text.h"
-#include "kit/painting.h"
-#include "kit/theme.h"
+#include "kit/skin/painting.h"
+#include "kit/skin/theme.h"
 #include "platform/steering.h"
 #include "tests/support/modal.h"
 #include "tests/support/picture_text.h"

@@ -5,7 +5,7 @@
 #include "core/app_state.h"
 #include "core/puzzle_data.h"
 #include "engine/tessa32.h"
-#include "kit/image_holder.h"
+#include "kit/skin/image_holder.h"
 #include "platform/qt_bridge.h"
 #include "platform/steering.h"
 

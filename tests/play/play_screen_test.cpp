@@ -7,7 +7,7 @@
 #include "core/music.h"
 #include "core/puzzle_data.h"
 #include "core/theme_data.h"
-#include "kit/preferences_dialog.h"
+#include "kit/dialogs/preferences_dialog.h"
 #include "platform/pictures.h"
 #include "platform/steering.h"
 #include "tests/play/play_screen_fixture.h"

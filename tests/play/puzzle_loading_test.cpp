@@ -3,7 +3,7 @@
 #include "core/puzzle_data.h"
 #include "core/set_file.h"
 #include "platform/steering.h"
-#include "play/chooser.h"
+#include "play/dialogs/chooser.h"
 #include "tests/play/play_screen_fixture.h"
 #include "tests/support/modal.h"
 

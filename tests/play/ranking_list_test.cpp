@@ -1,4 +1,4 @@
-#include "play/ranking_list.h"
+#include "play/dialogs/ranking_list.h"
 
 #include "core/dialog_data.h"
 #include "core/puzzle_data.h"

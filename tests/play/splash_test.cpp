@@ -1,9 +1,9 @@
-#include "play/splash.h"
+#include "play/dialogs/splash.h"
 
 #include "platform/pictures.h"
 #include "platform/steering.h"
-#include "play/end_window.h"
-#include "play/reveals.h"
+#include "play/dialogs/end_window.h"
+#include "play/dialogs/reveals.h"
 #include "tests/support/modal.h"
 #include "tests/support/picture_text.h"
 #include "tests/support/windows.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/app_state.h"
-#include "kit/main_window.h"
+#include "kit/windows/main_window.h"
 #include "platform/qt_bridge.h"
 #include "platform/unicode.h"
 #include "play/screen/title_screen.h"

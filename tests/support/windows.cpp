@@ -11,10 +11,10 @@
 
 #include "core/app_state.h"
 #include "core/dialog_data.h"
-#include "kit/menu_bar.h"
-#include "kit/menu_window.h"
-#include "kit/popup_menu.h"
-#include "kit/theme.h"
+#include "kit/menus/menu_bar.h"
+#include "kit/menus/menu_window.h"
+#include "kit/menus/popup_menu.h"
+#include "kit/skin/theme.h"
 #include "platform/qt_bridge.h"
 #include "platform/steering.h"
 

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "core/menu_table.h"
-#include "kit/shell.h"
+#include "kit/windows/shell.h"
 #include "platform/canvas.h"
 #include "tests/support/program_test.h"
 

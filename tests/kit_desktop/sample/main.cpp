@@ -6,9 +6,9 @@
 
 #include "core/dialog_data.h"
 #include "engine/tessa32.h"
-#include "kit/message_box.h"
-#include "kit/name_entry_box.h"
-#include "kit/theme.h"
+#include "kit/dialogs/message_box.h"
+#include "kit/dialogs/name_entry_box.h"
+#include "kit/skin/theme.h"
 #include "platform/application.h"
 #include "platform/unicode.h"
 #include "tests/kit/sample_windows.h"

@@ -1,0 +1,63 @@
+#include "kit/skin/theme.h"
+
+#include "core/app_state.h"
+#include "core/settings.h"
+#include "core/text.h"
+#include "engine/tessa32.h"
+#include "kit/skin/image_holder.h"
+#include "kit/skin/painting.h"
+#include "platform/application.h"
+#include "platform/pictures.h"
+#include "platform/random.h"
+
+namespace tessa {
+
+namespace {
+
+struct SkinSheet {
+    std::u16string_view stem;
+    platform::DeviceContext fpic190::*holder;
+};
+
+constexpr SkinSheet kSkinSheets[] = {
+    {u"TopBottom", &fpic190::picTopBottom}, {u"LeftRight", &fpic190::picLeftRight},
+    {u"Menu", &fpic190::picMenuBMP},        {u"Button", &fpic190::picButtons},
+    {u"CmdBtn", &fpic190::picCmdBtn},
+};
+
+}  // namespace
+
+void LoadTheme() {
+    const int choice = readSetting(setting::kMenuFrame);
+    glngTheme = choice == 0 ? platform::randomBelow(kThemeCount) : choice - 1;
+
+    const ThemeColours& colours = kThemes[glngTheme];
+    glngThemeBack = colours.back;
+    glngThemeColor1 = colours.medium;
+    glngThemeColor2 = colours.dark;
+    gstrThemeFile = decimal(glngTheme) + u".bmp";
+
+    static const double titleFontSize = fittedHeadingFont(0.5).points;
+    gsngTitleFontSize = titleFontSize;
+
+    if (gstrAppFolder.empty()) gstrAppFolder = platform::programFolder();
+    for (const auto& [stem, holder] : kSkinSheets) {
+        if (auto picture = loadSkinPicture(stem)) imageHolder().*holder = std::move(*picture);
+    }
+
+    lendCellTiles(readSetting(setting::kMenuMasu));
+}
+
+std::optional<platform::DeviceContext> loadSkinPicture(std::u16string_view stem) {
+    return platform::tryLoadPicture(gstrAppFolder + u"resource/" + std::u16string(stem) + gstrThemeFile);
+}
+
+int tileStyleOf(int tileKind, int theme) {
+    return tileKind == 0 ? theme : kThemeCount + tileKind - 1;
+}
+
+void lendCellTiles(int tileKind) {
+    Set_hDC_Masu(&imageHolder().picMasu, tileStyleOf(tileKind, glngTheme));
+}
+
+}  // namespace tessa
