@@ -26,6 +26,7 @@ Canvas::Canvas(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) 
 Canvas::~Canvas() = default;
 
 DeviceContext& Canvas::dc() {
+    hasPicture_ = true;
     dc_.resize(fromQt(size()), backColour_);
     return dc_;
 }
@@ -55,12 +56,13 @@ bool Canvas::event(QEvent* event) {
         update(toQt(dc_.takeDirty()));
         return true;
     }
-    if (event->type() == QEvent::Resize) dc();
+    if (event->type() == QEvent::Resize && hasPicture_) dc();
     return QWidget::event(event);
 }
 
 void Canvas::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, viewOf(dc()));
+    if (hasPicture_) return QPainter(this).drawImage(0, 0, viewOf(dc()));
+    QPainter(this).fillRect(rect(), toQt(backColour_));
 }
 
 }  // namespace platform

@@ -39,6 +39,7 @@ protected:
 
 private:
     DeviceContext dc_;
+    bool hasPicture_ = false;  // a window that only holds other canvases never needs one
     Colour backColour_ = kWhite;
 };
 
