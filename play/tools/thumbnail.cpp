@@ -27,7 +27,8 @@ constexpr int kLargestSide = 4096;
 
 // The smallest odd cell size at which the title bar has room for the title.
 int smallestCell() {
-    const int needed = platform::textWidth(kTitle, {gsngTitleFontSize, true}) + kTitleButtonSide;
+    constexpr int kHalo = 1;
+    const int needed = kHalo + platform::textWidth(kTitle, {gsngTitleFontSize, true}) + kTitleButtonSide;
     const int columns = std::max(glngPuzzleWidth, 1);
     return (needed + columns - 1) / columns | 1;
 }

@@ -99,9 +99,8 @@ TEST_F(Thumbnail, OpensBesideItsOwnerAtAnOddSizeThatHasRoomForItsTitle) {
 
     slot.close();
     writeSetting(setting::kMiniSize, 1);
-    glngPuzzleWidth = 10;
     open();
-    EXPECT_EQ(glngMiniCell, 7);
+    EXPECT_EQ(glngMiniCell, 5) << "3 is one pixel short";
 }
 
 TEST_F(Thumbnail, ItsMenuResizesItWithinLimitsAndTheSizeIsKept) {
