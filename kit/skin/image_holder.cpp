@@ -9,19 +9,17 @@ using platform::builtinPicture;
 fpic190::fpic190()
     : Picture(builtinPicture("numbers190.png")),
       picMasu(builtinPicture("cell_tiles.png")),
-      picBlock(builtinPicture("colour_tiles.png")),
-      picWallPaper(builtinPicture("wallpaper.png")),
-      picUserIcon(builtinPicture("player_icons.png")),
-      picMenuIcon(builtinPicture("menu_icons.png")) {}
+      picBlock(builtinPicture("colour_tiles.png")) {}
 
 platform::DeviceContext& fpic190::numberSheet(int cellSize) {
     if (cellSize >= 20) return Picture;
-    const char* name = cellSize >= 16   ? "numbers150.png"
-                       : cellSize >= 12 ? "numbers110.png"
-                                        : "numbers90.png";
-    const auto [sheet, isNew] = smallerNumbers_.try_emplace(name);
-    if (isNew) sheet->second = builtinPicture(name);
-    return sheet->second;
+    return sheet(cellSize >= 16 ? "numbers150.png" : cellSize >= 12 ? "numbers110.png" : "numbers90.png");
+}
+
+platform::DeviceContext& fpic190::sheet(const std::string& name) {
+    const auto [entry, isNew] = sheets_.try_emplace(name);
+    if (isNew) entry->second = builtinPicture(name);
+    return entry->second;
 }
 
 fpic190& imageHolder() {

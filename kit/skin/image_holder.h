@@ -14,12 +14,13 @@ struct fpic190 {
     // The NumberTileSheet for a cell size.
     platform::DeviceContext& numberSheet(int cellSize);
 
-    platform::DeviceContext Picture;       // ClueDigitSheet
-    platform::DeviceContext picMasu;       // CellTileSheet
-    platform::DeviceContext picBlock;      // ColourTileSheet
-    platform::DeviceContext picWallPaper;  // WallPaperSheet
-    platform::DeviceContext picUserIcon;   // PlayerIconSheet
-    platform::DeviceContext picMenuIcon;   // MenuIconSheet
+    const platform::DeviceContext& picWallPaper() { return sheet("wallpaper.png"); }    // WallPaperSheet
+    const platform::DeviceContext& picUserIcon() { return sheet("player_icons.png"); }  // PlayerIconSheet
+    const platform::DeviceContext& picMenuIcon() { return sheet("menu_icons.png"); }    // MenuIconSheet
+
+    platform::DeviceContext Picture;   // ClueDigitSheet
+    platform::DeviceContext picMasu;   // CellTileSheet
+    platform::DeviceContext picBlock;  // ColourTileSheet
 
     // Filled by LoadTheme.
     platform::DeviceContext picTopBottom;  // FrameStripSheet
@@ -29,7 +30,10 @@ struct fpic190 {
     platform::DeviceContext picCmdBtn;     // CmdButtonSheet
 
 private:
-    std::map<std::string, platform::DeviceContext> smallerNumbers_;  // each loaded when it is first wanted
+    // What start-up does not need is loaded when it is first wanted.
+    platform::DeviceContext& sheet(const std::string& name);
+
+    std::map<std::string, platform::DeviceContext> sheets_;
 };
 
 // Where the largest tile of a colour, 1 to 15, lies in ColourTileSheet.

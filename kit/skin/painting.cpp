@@ -20,7 +20,7 @@ constexpr Point kPlayerIconToMask{0, 80};
 
 void drawWallpaper(DeviceContext& dc, Rect area, int row) {
     const auto [width, height] = kWallpaperCell;
-    dc.tile(area, imageHolder().picWallPaper, {glngTheme * width, row * height, width, height});
+    dc.tile(area, imageHolder().picWallPaper(), {glngTheme * width, row * height, width, height});
 }
 
 void drawFrameStrip(DeviceContext& dc, FrameStrip strip) {
@@ -39,11 +39,11 @@ void drawPlayerIcon(DeviceContext& dc, Point to, int icon) {
     if (icon < 0 || icon >= kPlayerIconCount) return;
     const Rect cell{icon % kPlayerIconsPerRow * kSmallIconSide, icon / kPlayerIconsPerRow * kSmallIconSide,
                     kSmallIconSide, kSmallIconSide};
-    drawMasked(dc, to, imageHolder().picUserIcon, cell, cell.topLeft() + kPlayerIconToMask);
+    drawMasked(dc, to, imageHolder().picUserIcon(), cell, cell.topLeft() + kPlayerIconToMask);
 }
 
 void drawMenuIcon(DeviceContext& dc, Point to, int row) {
-    const DeviceContext& sheet = imageHolder().picMenuIcon;
+    const DeviceContext& sheet = imageHolder().picMenuIcon();
     if (row < 0 || row >= sheet.height() / kSmallIconSide) return;
     dc.copy(to, sheet, {glngTheme * kSmallIconSide, row * kSmallIconSide, kSmallIconSide, kSmallIconSide});
 }

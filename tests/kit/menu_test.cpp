@@ -173,8 +173,8 @@ TEST_F(Menus, ACheckMarkTakesThePlaceOfTheIcon) {
     openMenu(window, Menu::PlayFile);
     const int rowHeight = (menu().height() - 4) / 5;
     const int iconTop = rowHeight - 18 + 2;
-    EXPECT_TRUE(shows(menu().dc(), {4, iconTop}, imageHolder().picMenuIcon, {0, 20 * 16, 16, 16}));
-    EXPECT_TRUE(shows(menu().dc(), {4, rowHeight + iconTop}, imageHolder().picMenuIcon, {0, 0, 16, 16}));
+    EXPECT_TRUE(shows(menu().dc(), {4, iconTop}, imageHolder().picMenuIcon(), {0, 20 * 16, 16, 16}));
+    EXPECT_TRUE(shows(menu().dc(), {4, rowHeight + iconTop}, imageHolder().picMenuIcon(), {0, 0, 16, 16}));
 }
 
 TEST_F(Menus, APopupOpensAtThePointerInsideTheWorkArea) {

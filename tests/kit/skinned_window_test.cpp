@@ -249,7 +249,7 @@ TEST_F(Themes, ADialogShowsItsRowOfTheThemesWallpaperUnlessThatIsOff) {
     LoadTheme();
     platform::steering::queueRandomFractions({0.5F});
     SampleDialog dialog;
-    EXPECT_TRUE(shows(dialog.dc(), {7 + 94, 23}, imageHolder().picWallPaper, {3 * 94, 200, 94, 100}));
+    EXPECT_TRUE(shows(dialog.dc(), {7 + 94, 23}, imageHolder().picWallPaper(), {3 * 94, 200, 94, 100}));
 
     gblnWallPaper = false;
     dialog.Form_Paint();
