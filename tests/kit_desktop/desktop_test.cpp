@@ -37,8 +37,12 @@ protected:
         expectTold({"down Q", "up Q"});
     }
 
-    bool standsAt(std::u16string_view name, Rect place) const {
-        return eventually([&] { return x.window(name).value_or(XWindow{}).place == place; });
+    testing::AssertionResult standsAt(std::u16string_view name, Rect place) const {
+        Rect seen;
+        if (eventually([&] { return (seen = x.window(name).value_or(XWindow{}).place) == place; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "it stands at " << seen.x << "," << seen.y << " " << seen.width << " x " << seen.height;
     }
 
     // Waits for a menu whose top left corner is there, and gives a point in one of its rows.

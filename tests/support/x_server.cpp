@@ -2,6 +2,7 @@
 
 #include <sys/prctl.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <csignal>
@@ -200,7 +201,16 @@ void XServer::click(Point at, int button) const {
 }
 
 void XServer::doubleClick(Point at, int button) const {
-    xdotool(moveCommand(at) + QString("mousedown %1 mouseup %1 mousedown %1 mouseup %1").arg(button));
+    movePointer(at);
+    // The four are sent together, so that the server stamps them at once: a busy machine could hold xdotool
+    // back between its clicks for longer than a double click may take.
+    xcb_connection_t* x = connection_.get();
+    const auto detail = static_cast<std::uint8_t>(button);
+    for (int click = 0; click < 2; ++click)
+        for (const std::uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE})
+            xcb_test_fake_input(x, type, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    const auto answer = owned(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    require(answer != nullptr, "Xvfb has gone");
 }
 
 void XServer::drag(const std::vector<Point>& path, int button) const {
