@@ -2,14 +2,18 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include "platform/files.h"
 #include "platform/steered.h"
@@ -18,8 +22,6 @@
 namespace platform {
 
 namespace {
-
-enum class Voice { Main, Signal };
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -34,21 +36,27 @@ void hushSoundLibraries() {
         reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
 }
 
-// The sound device, which mixes its voices on a thread of its own.
+// The sound device, which mixes its voices on a thread of its own. The main voice is fed a few blocks ahead
+// of what it plays, so that a song costs only those blocks; the signals are short enough to hand over whole.
 class Device {
 public:
     Device()
-        : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {
+        : device_(alcOpenDevice(nullptr)),
+          context_(device_ ? alcCreateContext(device_, kContextAttributes.data()) : nullptr) {
         if (!context_) return;
         alcMakeContextCurrent(context_);
-        alGenSources(kVoices, sources_.data());
-        alGenBuffers(kVoices, buffers_.data());
+        alGenSources(1, &mainSource_);
+        alGenSources(1, &signalSource_);
+        alGenBuffers(kBlocks, blocks_.data());
+        alGenBuffers(1, &signalBuffer_);
     }
 
     ~Device() {
         if (context_) {
-            alDeleteSources(kVoices, sources_.data());
-            alDeleteBuffers(kVoices, buffers_.data());
+            alDeleteSources(1, &mainSource_);
+            alDeleteSources(1, &signalSource_);
+            alDeleteBuffers(kBlocks, blocks_.data());
+            alDeleteBuffers(1, &signalBuffer_);
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context_);
         }
@@ -58,57 +66,180 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    // Ends what the voice was playing. Answers how long the wave will sound.
-    Ticks play(Voice voice, const Wave& wave, bool looped) {
+    // Ends what the main voice was playing. Answers how long the wave will sound.
+    Ticks play(std::unique_ptr<WaveReader> wave, bool looped) {
         if (!context_) return 0;
-        const ALuint source = sources_[static_cast<std::size_t>(voice)];
-        const ALuint buffer = buffers_[static_cast<std::size_t>(voice)];
-        alSourceStop(source);
-        alSourcei(source, AL_BUFFER, 0);
-        if (wave.samples.empty()) return 0;
-
-        alBufferData(buffer, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
-                     static_cast<ALsizei>(std::span(wave.samples).size_bytes()), wave.rate);
-        if (alGetError() != AL_NO_ERROR) return 0;
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcei(source, AL_LOOPING, looped);
-        alSourcePlay(source);
-        return wave.duration();
+        alSourceStop(mainSource_);
+        alSourcei(mainSource_, AL_BUFFER, 0);
+        song_ = std::move(wave);
+        looped_ = looped;
+        if (!song_ || song_->frames() == 0) return 0;
+        samples_.resize(static_cast<std::size_t>(song_->rate() / kBlocksASecond * song_->channels()));
+        if (!std::ranges::all_of(blocks_, [this](ALuint block) { return fill(block); }) && !queued()) {
+            song_.reset();
+            return 0;
+        }
+        alSourcePlay(mainSource_);
+        return song_->duration();
     }
 
+    void signal(const Wave& wave) {
+        if (!context_) return;
+        alSourceStop(signalSource_);
+        alSourcei(signalSource_, AL_BUFFER, 0);
+        alBufferData(signalBuffer_, formatOf(wave.channels), wave.samples.data(),
+                     static_cast<ALsizei>(std::span(wave.samples).size_bytes()), wave.rate);
+        if (alGetError() != AL_NO_ERROR) return;
+        alSourcei(signalSource_, AL_BUFFER, static_cast<ALint>(signalBuffer_));
+        alSourcePlay(signalSource_);
+    }
+
+    // Refills the blocks that have been played. False once the song has ended and needs no more.
+    bool feed() {
+        if (!song_) return false;
+        for (int played = property(AL_BUFFERS_PROCESSED); played > 0; --played) {
+            ALuint block = 0;
+            alSourceUnqueueBuffers(mainSource_, 1, &block);
+            fill(block);
+        }
+        if (!queued()) {
+            song_.reset();
+            return false;
+        }
+        // A voice that has played all it had stops, also when the feeding fell behind on a busy machine.
+        if (property(AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(mainSource_);
+        return true;
+    }
+
+    static constexpr Ticks kFeedInterval = 40;
+
 private:
-    static constexpr int kVoices = 2;
+    static constexpr int kBlocks = 4;
+    static constexpr int kBlocksASecond = 8;
+    // Each of the 256 voices that a context prepares has room for effect sends, which nothing here uses: a
+    // megabyte in all.
+    static constexpr std::array<ALCint, 5> kContextAttributes{ALC_STEREO_SOURCES, 2, ALC_MAX_AUXILIARY_SENDS,
+                                                              0, 0};
+
+    static ALenum formatOf(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
+
+    int property(ALenum name) const {
+        ALint value = 0;
+        alGetSourcei(mainSource_, name, &value);
+        return value;
+    }
+    bool queued() const { return property(AL_BUFFERS_QUEUED) > 0; }
+
+    // Queues the next stretch of the song, from its start again at its end when it loops.
+    bool fill(ALuint block) {
+        std::size_t filled = song_->read(samples_);
+        while (looped_ && filled < samples_.size()) {
+            song_->rewind();
+            const std::size_t more = song_->read(std::span(samples_).subspan(filled));
+            if (more == 0) break;  // a file that has become unreadable
+            filled += more;
+        }
+        if (filled == 0) return false;
+        alBufferData(block, formatOf(song_->channels()), samples_.data(),
+                     static_cast<ALsizei>(filled * sizeof(std::int16_t)), song_->rate());
+        if (alGetError() != AL_NO_ERROR) return false;
+        alSourceQueueBuffers(mainSource_, 1, &block);
+        return true;
+    }
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::array<ALuint, kVoices> sources_{};
-    std::array<ALuint, kVoices> buffers_{};
+    ALuint mainSource_ = 0;
+    ALuint signalSource_ = 0;
+    std::array<ALuint, kBlocks> blocks_{};
+    ALuint signalBuffer_ = 0;
+
+    std::unique_ptr<WaveReader> song_;
+    bool looped_ = false;
+    std::vector<std::int16_t> samples_;
 };
 
-// Opens the device and prepares each wave in turn on one worker thread, so the windows wait for neither.
+// Opens the device, prepares each wave in turn and feeds the song, all on one worker thread, so the windows
+// wait for none of it.
 class Player {
 public:
-    Player() {
-        hushSoundLibraries();
-        worker_.setMaxThreadCount(1);
+    Player() : worker_([this] { work(); }) { hushSoundLibraries(); }
+
+    ~Player() {
+        {
+            const std::scoped_lock lock(mutex_);
+            quitting_ = true;
+        }
+        wake_.notify_one();
+        worker_.join();
     }
 
-    std::future<Ticks> play(Voice voice, std::function<Wave()> prepare, bool looped) {
-        const auto task = std::make_shared<std::packaged_task<Ticks()>>([=, this] {
-            const Wave wave = prepare();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    std::future<Ticks> play(std::function<std::unique_ptr<WaveReader>()> prepare, bool looped) {
+        return post([=, this] {
+            auto wave = prepare();
             // Music is stopped by playing silence, for which no device is set to work.
-            const bool audible = std::ranges::any_of(wave.samples, [](auto sample) { return sample != 0; });
-            if (!device_ && audible) device_.emplace();
-            return device_ ? device_->play(voice, wave, looped) : 0;
+            if (!device_ && wave && wave->audible()) device_.emplace();
+            if (!device_) return Ticks{0};
+            feeding_ = true;
+            return device_->play(std::move(wave), looped);
         });
-        std::future<Ticks> duration = task->get_future();
-        worker_.start([task] { (*task)(); });
-        return duration;
+    }
+
+    void signal(SystemSound sound) {
+        post([=, this] {
+            if (!device_) device_.emplace();
+            device_->signal(systemWave(sound));
+            return Ticks{0};
+        });
     }
 
 private:
+    std::future<Ticks> post(std::function<Ticks()> job) {
+        std::packaged_task<Ticks()> task(std::move(job));
+        std::future<Ticks> result = task.get_future();
+        {
+            const std::scoped_lock lock(mutex_);
+            jobs_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+    // Ends when it is told to and has done every job it was given.
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (!quitting_ || !jobs_.empty()) {
+            if (!jobs_.empty()) {
+                std::packaged_task<Ticks()> job = std::move(jobs_.front());
+                jobs_.pop_front();
+                lock.unlock();
+                job();
+                lock.lock();
+                continue;
+            }
+            const auto woken = [this] { return quitting_ || !jobs_.empty(); };
+            if (!feeding_) {
+                wake_.wait(lock, woken);
+                continue;
+            }
+            lock.unlock();
+            feeding_ = device_->feed();
+            lock.lock();
+            wake_.wait_for(lock, std::chrono::milliseconds(Device::kFeedInterval), woken);
+        }
+    }
+
     std::optional<Device> device_;
-    QThreadPool worker_;  // last, so that it has finished before the device closes
+    bool feeding_ = false;  // only the worker touches the device and this
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<Ticks()>> jobs_;
+    bool quitting_ = false;
+    std::thread worker_;  // last, so that it starts when everything it uses is there
 };
 
 Player& player() {
@@ -120,38 +251,27 @@ Player& player() {
     return *instance;
 }
 
-Wave loadWave(const std::u16string& path) {
-    try {
-        return decodeWave(readFile(path));
-    } catch (const FileError&) {
-        return {};
-    }
-}
-
 }  // namespace
 
 void playSoundFile(std::u16string_view path, Playback playback) {
     const std::u16string file(path);
     if (steered().recording) return steered().sounds.push_back({file, playback});
 
-    auto duration = player().play(
-        Voice::Main, [file] { return loadWave(file); }, playback == Playback::Looped);
+    auto duration = player().play([file] { return WaveReader::open(file); }, playback == Playback::Looped);
     if (playback != Playback::ToItsEnd) return;
     present();
     sleep(duration.get());
 }
 
 void playSoundData(std::span<const std::uint8_t> wave) {
-    const Bytes bytes(wave.begin(), wave.end());
+    Bytes bytes(wave.begin(), wave.end());
     if (steered().recording) return steered().sounds.push_back({{}, Playback::Once, bytes});
-    player().play(
-        Voice::Main, [bytes] { return decodeWave(bytes); }, false);
+    player().play([bytes = std::move(bytes)] { return WaveReader::open(bytes); }, false);
 }
 
 void playSystemSound(SystemSound sound) {
     if (steered().recording) return steered().systemSounds.push_back(sound);
-    player().play(
-        Voice::Signal, [sound] { return systemWave(sound); }, false);
+    player().signal(sound);
 }
 
 }  // namespace platform

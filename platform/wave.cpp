@@ -1,27 +1,34 @@
 #include "platform/wave.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 
+#include "platform/descriptor.h"
+#include "platform/unicode.h"
+
 namespace platform {
 
 namespace {
 
 constexpr sf_count_t kFramesAtOnce = 4096;
-constexpr std::size_t kMostSamples = std::size_t{1} << 28;
+constexpr std::int64_t kMostSamples = std::int64_t{1} << 28;
 constexpr float kFullScale = 32767;
 
-// Lets the decoder read bytes in memory as a file.
-struct MemoryFile {
-    std::span<const std::uint8_t> bytes;
+// What the decoder reads as a file: bytes in memory, or an open file a block at a time.
+struct Input {
+    Bytes bytes;
+    std::unique_ptr<Descriptor> file;
+    sf_count_t size = 0;
     sf_count_t position = 0;
 
-    static MemoryFile& of(void* self) { return *static_cast<MemoryFile*>(self); }
-    static sf_count_t length(void* self) { return std::ssize(of(self).bytes); }
+    static Input& of(void* self) { return *static_cast<Input*>(self); }
+    static sf_count_t length(void* self) { return of(self).size; }
     static sf_count_t tell(void* self) { return of(self).position; }
 
     static sf_count_t seek(sf_count_t offset, int whence, void* self) {
@@ -30,9 +37,16 @@ struct MemoryFile {
     }
 
     static sf_count_t read(void* to, sf_count_t wanted, void* self) {
-        const sf_count_t count = std::clamp<sf_count_t>(wanted, 0, length(self) - tell(self));
-        std::copy_n(of(self).bytes.begin() + tell(self), count, static_cast<std::uint8_t*>(to));
-        of(self).position += count;
+        Input& input = of(self);
+        sf_count_t count = std::clamp<sf_count_t>(wanted, 0, input.size - input.position);
+        if (input.file) {
+            count = TEMP_FAILURE_RETRY(::pread(input.file->get(), to, static_cast<std::size_t>(count),
+                                               static_cast<off_t>(input.position)));
+            if (count < 0) return 0;
+        } else {
+            std::copy_n(input.bytes.begin() + input.position, count, static_cast<std::uint8_t*>(to));
+        }
+        input.position += count;
         return count;
     }
 };
@@ -54,28 +68,95 @@ std::vector<double> notesOf(SystemSound sound) {
 
 }  // namespace
 
-Wave decodeWave(std::span<const std::uint8_t> file) {
-    MemoryFile memory{file};
-    SF_VIRTUAL_IO access{MemoryFile::length, MemoryFile::seek, MemoryFile::read, nullptr, MemoryFile::tell};
+struct WaveReader::Decoder {
+    Input input;
     SF_INFO format{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> decoder(
-        sf_open_virtual(&access, SFM_READ, &format, &memory), sf_close);
-    if (!decoder || format.samplerate <= 0) return {};
+    std::unique_ptr<SNDFILE, decltype(&sf_close)> file{nullptr, sf_close};
+    std::vector<float> block;
+};
 
-    Wave wave{format.samplerate, std::min(format.channels, 2)};
-    // A header can promise any length, but no more than this is believed of it.
-    const sf_count_t likelyFrames = std::clamp<sf_count_t>(format.frames, 0, std::ssize(file));
-    wave.samples.reserve(static_cast<std::size_t>(likelyFrames * wave.channels));
-    std::vector<float> block(static_cast<std::size_t>(kFramesAtOnce * format.channels));
-    while (wave.samples.size() < kMostSamples) {
-        const sf_count_t frames = sf_readf_float(decoder.get(), block.data(), kFramesAtOnce);
-        if (frames <= 0) break;
-        for (sf_count_t frame = 0; frame < frames; ++frame) {
-            std::transform(block.data() + frame * format.channels,
-                           block.data() + frame * format.channels + wave.channels,
-                           std::back_inserter(wave.samples), toSample);
-        }
+std::unique_ptr<WaveReader> WaveReader::open(std::u16string_view path) {
+    if (path.find(u'\0') != std::u16string_view::npos) return nullptr;
+    auto decoder = std::make_unique<Decoder>();
+    // Opening a pipe would otherwise wait for a writer.
+    decoder->input.file =
+        std::make_unique<Descriptor>(::open(toUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!decoder->input.file->valid() || ::fstat(decoder->input.file->get(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return nullptr;
+    decoder->input.size = status.st_size;
+    return start(std::move(decoder));
+}
+
+std::unique_ptr<WaveReader> WaveReader::open(Bytes file) {
+    auto decoder = std::make_unique<Decoder>();
+    decoder->input.size = std::ssize(file);
+    decoder->input.bytes = std::move(file);
+    return start(std::move(decoder));
+}
+
+std::unique_ptr<WaveReader> WaveReader::start(std::unique_ptr<Decoder> decoder) {
+    SF_VIRTUAL_IO access{Input::length, Input::seek, Input::read, nullptr, Input::tell};
+    decoder->file.reset(sf_open_virtual(&access, SFM_READ, &decoder->format, &decoder->input));
+    if (!decoder->file || decoder->format.samplerate <= 0 || decoder->format.channels <= 0) return nullptr;
+    decoder->block.resize(static_cast<std::size_t>(kFramesAtOnce * decoder->format.channels));
+    auto reader = std::unique_ptr<WaveReader>(new WaveReader(std::move(decoder)));
+    reader->measure();
+    return reader;
+}
+
+WaveReader::WaveReader(std::unique_ptr<Decoder> decoder)
+    : decoder_(std::move(decoder)),
+      rate_(decoder_->format.samplerate),
+      channels_(std::min(decoder_->format.channels, 2)) {}
+
+WaveReader::~WaveReader() = default;
+
+void WaveReader::measure() {
+    // A header can promise any length, and a cut file breaks the promise: the wave is as long as what it
+    // holds.
+    frames_ = kMostSamples / channels_;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(kFramesAtOnce * channels_));
+    std::int64_t found = 0;
+    while (const std::size_t count = read(samples)) {
+        found += static_cast<std::int64_t>(count) / channels_;
+        audible_ =
+            audible_ || std::ranges::any_of(std::span(samples).first(count), [](auto s) { return s != 0; });
     }
+    frames_ = found;
+    rewind();
+}
+
+std::size_t WaveReader::read(std::span<std::int16_t> samples) {
+    const int stride = decoder_->format.channels;
+    std::size_t written = 0;
+    while (true) {
+        const std::int64_t wanted = std::min<std::int64_t>(
+            {std::ssize(samples.subspan(written)) / channels_, frames_ - position_, kFramesAtOnce});
+        if (wanted <= 0) return written;
+        const sf_count_t frames = sf_readf_float(decoder_->file.get(), decoder_->block.data(), wanted);
+        if (frames <= 0) return written;
+        for (sf_count_t frame = 0; frame < frames; ++frame) {
+            const float* first = decoder_->block.data() + frame * stride;
+            std::transform(first, first + channels_, samples.begin() + written, toSample);
+            written += static_cast<std::size_t>(channels_);
+        }
+        position_ += frames;
+    }
+}
+
+void WaveReader::rewind() {
+    sf_seek(decoder_->file.get(), 0, SEEK_SET);
+    position_ = 0;
+}
+
+Wave decodeWave(std::span<const std::uint8_t> file) {
+    const auto reader = WaveReader::open(Bytes(file.begin(), file.end()));
+    if (!reader) return {};
+    Wave wave{reader->rate(), reader->channels()};
+    wave.samples.resize(static_cast<std::size_t>(reader->frames() * reader->channels()));
+    reader->read(wave.samples);
     return wave;
 }
 

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/sound.h"
 
 namespace platform {
@@ -16,6 +19,43 @@ struct Wave {
     std::vector<std::int16_t> samples;
 
     Ticks duration() const { return std::ssize(samples) / channels * 1000 / rate; }
+};
+
+// A wave that is decoded a block at a time, so that a song is never held whole.
+class WaveReader {
+public:
+    // Nothing when the wave cannot be played.
+    static std::unique_ptr<WaveReader> open(std::u16string_view path);
+    static std::unique_ptr<WaveReader> open(Bytes file);
+    ~WaveReader();
+    WaveReader(const WaveReader&) = delete;
+    WaveReader& operator=(const WaveReader&) = delete;
+
+    int rate() const { return rate_; }
+    int channels() const { return channels_; }  // one or two, interleaved
+    std::int64_t frames() const { return frames_; }
+    Ticks duration() const { return frames_ * 1000 / rate_; }
+    bool audible() const { return audible_; }  // whether any sample is other than silence
+
+    // Fills `samples` from where the last read ended, with whole frames, and answers how many samples it
+    // wrote. Fewer than fit means that the wave has ended.
+    std::size_t read(std::span<std::int16_t> samples);
+    void rewind();
+
+private:
+    struct Decoder;
+
+    static std::unique_ptr<WaveReader> start(std::unique_ptr<Decoder> decoder);
+    explicit WaveReader(std::unique_ptr<Decoder> decoder);
+    // Reads the wave through once, for what its header cannot be trusted to tell.
+    void measure();
+
+    std::unique_ptr<Decoder> decoder_;
+    int rate_;
+    int channels_;
+    std::int64_t frames_ = 0;
+    std::int64_t position_ = 0;
+    bool audible_ = false;
 };
 
 // Without samples when the bytes cannot be played.

@@ -52,7 +52,8 @@ std::vector<Stretch> stretchesOf(const Wave& wave) {
     return stretches;
 }
 
-TEST(Sound, LoopsWithoutAGapWhileTheThreadIsBlockedUntilAnotherReplacesIt) {
+// The first wave is longer than what the device is given ahead, so it is fed while the thread sleeps.
+TEST(Sound, PlaysAndLoopsWithoutAGapWhileTheThreadIsBlockedUntilAnotherReplacesIt) {
     if (const std::u16string folder = fromQt(childArgument()); !folder.empty()) {
         qputenv("ALSOFT_DRIVERS", "wave");
         qputenv("ALSOFT_CONF", toUtf8(folder + u"conf").c_str());
@@ -66,13 +67,13 @@ TEST(Sound, LoopsWithoutAGapWhileTheThreadIsBlockedUntilAnotherReplacesIt) {
     }
     const TempFolder folder;
     folder.write(u"conf", "[general]\nsample-type=int16\n[wave]\nfile=" + toUtf8(folder.path(u"heard.wav")));
-    folder.write(u"low.wav", steadyWave(500, -9000));
+    folder.write(u"low.wav", steadyWave(1500, -9000));
     folder.write(u"high.wav", steadyWave(20, 9000));
     ASSERT_TRUE(runInChild(toQt(folder.path())).passed);
 
     using namespace testing;
     EXPECT_THAT(stretchesOf(decodeWave(readFile(folder.path(u"heard.wav")))),
-                ElementsAre(FieldsAre(-1, Ge(450)), FieldsAre(1, Ge(100)), FieldsAre(-1, Le(70))));
+                ElementsAre(FieldsAre(-1, Ge(1450)), FieldsAre(1, Ge(100)), FieldsAre(-1, Le(70))));
 }
 
 TEST(Sound, WithoutADeviceItNeitherWaitsNorComplains) {
