@@ -111,15 +111,17 @@ public:
         return true;
     }
 
-    static constexpr Ticks kFeedInterval = 40;
+    // Well within a block, so that a second of music is queued even on a busy machine.
+    static constexpr Ticks kFeedInterval = 100;
 
 private:
     static constexpr int kBlocks = 4;
-    static constexpr int kBlocksASecond = 8;
-    // Each of the 256 voices that a context prepares has room for effect sends, which nothing here uses: a
-    // megabyte in all.
-    static constexpr std::array<ALCint, 5> kContextAttributes{ALC_STEREO_SOURCES, 2, ALC_MAX_AUXILIARY_SENDS,
-                                                              0, 0};
+    static constexpr int kBlocksASecond = 4;
+    // The music's own rate, at which the device mixes half as much as at its usual 44.1 kHz. Each of the 256
+    // voices that a context prepares has room for effect sends, which nothing here uses: a megabyte in all.
+    static constexpr int kMixingRate = 24000;
+    static constexpr std::array<ALCint, 7> kContextAttributes{
+        ALC_FREQUENCY, kMixingRate, ALC_STEREO_SOURCES, 2, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
     static ALenum formatOf(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
 
