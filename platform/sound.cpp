@@ -66,21 +66,21 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    // Ends what the main voice was playing. Answers how long the wave will sound.
-    Ticks play(std::unique_ptr<WaveReader> wave, bool looped) {
-        if (!context_) return 0;
+    // Ends what the main voice was playing. Answers whether the new wave sounds.
+    bool play(std::unique_ptr<WaveReader> wave, bool looped) {
+        if (!context_) return false;
         alSourceStop(mainSource_);
         alSourcei(mainSource_, AL_BUFFER, 0);
         song_ = std::move(wave);
         looped_ = looped;
-        if (!song_ || song_->frames() == 0) return 0;
+        if (!song_) return false;
         samples_.resize(static_cast<std::size_t>(song_->rate() / kBlocksASecond * song_->channels()));
         if (!std::ranges::all_of(blocks_, [this](ALuint block) { return fill(block); }) && !queued()) {
             song_.reset();
-            return 0;
+            return false;
         }
         alSourcePlay(mainSource_);
-        return song_->duration();
+        return true;
     }
 
     void signal(const Wave& wave) {
@@ -179,14 +179,16 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    std::future<Ticks> play(std::function<std::unique_ptr<WaveReader>()> prepare, bool looped) {
+    // Answers how long the wave will sound, where that is `wanted`.
+    std::future<Ticks> play(std::function<std::unique_ptr<WaveReader>()> prepare, bool looped, bool wanted) {
         return post([=, this] {
             auto wave = prepare();
             // Music is stopped by playing silence, for which no device is set to work.
             if (!device_ && wave && wave->audible()) device_.emplace();
             if (!device_) return Ticks{0};
+            const Ticks duration = wanted && wave ? wave->duration() : 0;
             feeding_ = true;
-            return device_->play(std::move(wave), looped);
+            return device_->play(std::move(wave), looped) ? duration : 0;
         });
     }
 
@@ -259,7 +261,8 @@ void playSoundFile(std::u16string_view path, Playback playback) {
     const std::u16string file(path);
     if (steered().recording) return steered().sounds.push_back({file, playback});
 
-    auto duration = player().play([file] { return WaveReader::open(file); }, playback == Playback::Looped);
+    auto duration = player().play([file] { return WaveReader::open(file); }, playback == Playback::Looped,
+                                  playback == Playback::ToItsEnd);
     if (playback != Playback::ToItsEnd) return;
     present();
     sleep(duration.get());
@@ -268,7 +271,7 @@ void playSoundFile(std::u16string_view path, Playback playback) {
 void playSoundData(std::span<const std::uint8_t> wave) {
     Bytes bytes(wave.begin(), wave.end());
     if (steered().recording) return steered().sounds.push_back({{}, Playback::Once, bytes});
-    player().play([bytes = std::move(bytes)] { return WaveReader::open(bytes); }, false);
+    player().play([bytes = std::move(bytes)] { return WaveReader::open(bytes); }, false, false);
 }
 
 void playSystemSound(SystemSound sound) {

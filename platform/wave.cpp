@@ -101,9 +101,7 @@ std::unique_ptr<WaveReader> WaveReader::start(std::unique_ptr<Decoder> decoder) 
     decoder->file.reset(sf_open_virtual(&access, SFM_READ, &decoder->format, &decoder->input));
     if (!decoder->file || decoder->format.samplerate <= 0 || decoder->format.channels <= 0) return nullptr;
     decoder->block.resize(static_cast<std::size_t>(kFramesAtOnce * decoder->format.channels));
-    auto reader = std::unique_ptr<WaveReader>(new WaveReader(std::move(decoder)));
-    reader->measure();
-    return reader;
+    return std::unique_ptr<WaveReader>(new WaveReader(std::move(decoder)));
 }
 
 WaveReader::WaveReader(std::unique_ptr<Decoder> decoder)
@@ -113,27 +111,40 @@ WaveReader::WaveReader(std::unique_ptr<Decoder> decoder)
 
 WaveReader::~WaveReader() = default;
 
-void WaveReader::measure() {
+std::int64_t WaveReader::frames() {
     // A header can promise any length, and a cut file breaks the promise: the wave is as long as what it
     // holds.
-    frames_ = kMostSamples / channels_;
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(kFramesAtOnce * channels_));
-    std::int64_t found = 0;
-    while (const std::size_t count = read(samples)) {
-        found += static_cast<std::int64_t>(count) / channels_;
-        audible_ =
-            audible_ || std::ranges::any_of(std::span(samples).first(count), [](auto s) { return s != 0; });
-    }
-    frames_ = found;
+    if (!frames_) frames_ = readThrough([](auto) { return false; });
+    return *frames_;
+}
+
+bool WaveReader::audible() {
+    bool found = false;
+    readThrough([&found](std::span<const std::int16_t> block) {
+        return found = std::ranges::any_of(block, [](std::int16_t sample) { return sample != 0; });
+    });
+    return found;
+}
+
+std::int64_t WaveReader::readThrough(const std::function<bool(std::span<const std::int16_t>)>& stop) {
     rewind();
+    std::vector<std::int16_t> block(static_cast<std::size_t>(kFramesAtOnce * channels_));
+    std::int64_t frames = 0;
+    while (const std::size_t count = read(block)) {
+        frames += static_cast<std::int64_t>(count) / channels_;
+        if (stop(std::span(block).first(count))) break;
+    }
+    rewind();
+    return frames;
 }
 
 std::size_t WaveReader::read(std::span<std::int16_t> samples) {
     const int stride = decoder_->format.channels;
     std::size_t written = 0;
     while (true) {
-        const std::int64_t wanted = std::min<std::int64_t>(
-            {std::ssize(samples.subspan(written)) / channels_, frames_ - position_, kFramesAtOnce});
+        const std::int64_t wanted =
+            std::min<std::int64_t>({std::ssize(samples.subspan(written)) / channels_,
+                                    kMostSamples / channels_ - position_, kFramesAtOnce});
         if (wanted <= 0) return written;
         const sf_count_t frames = sf_readf_float(decoder_->file.get(), decoder_->block.data(), wanted);
         if (frames <= 0) return written;

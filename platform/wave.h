@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,9 +35,11 @@ public:
 
     int rate() const { return rate_; }
     int channels() const { return channels_; }  // one or two, interleaved
-    std::int64_t frames() const { return frames_; }
-    Ticks duration() const { return frames_ * 1000 / rate_; }
-    bool audible() const { return audible_; }  // whether any sample is other than silence
+    // These two read the wave through, for what its header cannot be trusted to tell, and then rewind it.
+    std::int64_t frames();
+    Ticks duration() { return frames() * 1000 / rate_; }
+    // Whether any sample is other than silence. It reads only as far as the first such sample.
+    bool audible();
 
     // Fills `samples` from where the last read ended, with whole frames, and answers how many samples it
     // wrote. Fewer than fit means that the wave has ended.
@@ -47,15 +51,14 @@ private:
 
     static std::unique_ptr<WaveReader> start(std::unique_ptr<Decoder> decoder);
     explicit WaveReader(std::unique_ptr<Decoder> decoder);
-    // Reads the wave through once, for what its header cannot be trusted to tell.
-    void measure();
+    // Reads on until `stop` is true of a block or the wave ends. Answers how many frames it read.
+    std::int64_t readThrough(const std::function<bool(std::span<const std::int16_t>)>& stop);
 
     std::unique_ptr<Decoder> decoder_;
     int rate_;
     int channels_;
-    std::int64_t frames_ = 0;
-    std::int64_t position_ = 0;
-    bool audible_ = false;
+    std::int64_t position_ = 0;  // in frames
+    std::optional<std::int64_t> frames_;
 };
 
 // Without samples when the bytes cannot be played.
