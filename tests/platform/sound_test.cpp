@@ -67,13 +67,13 @@ TEST(Sound, PlaysAndLoopsWithoutAGapWhileTheThreadIsBlockedUntilAnotherReplacesI
     }
     const TempFolder folder;
     folder.write(u"conf", "[general]\nsample-type=int16\n[wave]\nfile=" + toUtf8(folder.path(u"heard.wav")));
-    folder.write(u"low.wav", steadyWave(1500, -9000));
+    folder.write(u"low.wav", steadyWave(2500, -9000));
     folder.write(u"high.wav", steadyWave(20, 9000));
     ASSERT_TRUE(runInChild(toQt(folder.path())).passed);
 
     using namespace testing;
     EXPECT_THAT(stretchesOf(decodeWave(readFile(folder.path(u"heard.wav")))),
-                ElementsAre(FieldsAre(-1, Ge(1450)), FieldsAre(1, Ge(100)), FieldsAre(-1, Le(70))));
+                ElementsAre(FieldsAre(-1, Ge(2450)), FieldsAre(1, Ge(100)), FieldsAre(-1, Le(70))));
 }
 
 TEST(Sound, WithoutADeviceItNeitherWaitsNorComplains) {
