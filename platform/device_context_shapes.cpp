@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "platform/device_context.h"
 #include "platform/raster.h"
@@ -34,6 +36,31 @@ struct Course {
     Wide firstStepBeyond() const { return std::min(length(), to < from ? from + 1 : extent - from); }
 };
 
+// A line along one axis is filled a run of the pen at a time, which for the board's grid is a hundred times
+// fewer fills than its pixels.
+void strokeStraight(DeviceContext& dc, const Course& along, const Course& across, bool steep, Pen pen,
+                    Wide& travelled) {
+    const Wide side = across.from;
+    const Wide beyond = along.firstStepBeyond();
+    const auto fillRun = [&](Wide first, Wide last) {
+        const Wide start = std::min(along.after(first), along.after(last));
+        const Wide length = last - first + 1;
+        dc.fill(steep ? Rect{static_cast<int>(side), static_cast<int>(start), 1, static_cast<int>(length)}
+                      : Rect{static_cast<int>(start), static_cast<int>(side), static_cast<int>(length), 1},
+                pen.colour);
+    };
+    if (side >= 0 && side < across.extent) {
+        std::optional<Wide> runStart;
+        for (Wide step = along.firstStepInside(); step < beyond; ++step) {
+            const bool down = penIsDown(pen.style, travelled + step);
+            if (down && !runStart) runStart = step;
+            if (!down && runStart) fillRun(*std::exchange(runStart, std::nullopt), step - 1);
+        }
+        if (runStart) fillRun(*runStart, beyond - 1);
+    }
+    travelled += along.length();
+}
+
 // `travelled` carries a broken pen's pattern round the corners of a figure.
 void stroke(DeviceContext& dc, Course x, Course y, Pen pen, Wide& travelled) {
     const bool steep = y.length() > x.length();
@@ -41,6 +68,7 @@ void stroke(DeviceContext& dc, Course x, Course y, Pen pen, Wide& travelled) {
     const Course& across = steep ? x : y;
     const auto length = static_cast<std::uint64_t>(along.length());
     const auto rise = static_cast<std::uint64_t>(across.length());
+    if (rise == 0) return strokeStraight(dc, along, across, steep, pen, travelled);
 
     for (Wide step = along.firstStepInside(); step < along.firstStepBeyond(); ++step) {
         const auto risen = static_cast<Wide>((static_cast<std::uint64_t>(step) * rise + length / 2) / length);

@@ -73,6 +73,16 @@ TEST(DeviceContext, LinesLeaveOutTheirLastPixelAndTheirGaps) {
     EXPECT_THAT(pictureText(dc), ElementsAre("##rrr###rrr###rrr###rrr###", "##################rrrrrr##"));
 }
 
+TEST(DeviceContext, BrokenLinesKeepTheirPatternBackwardsAndFromOutside) {
+    DeviceContext row(30, 1);
+    row.line({28, 0}, {-3, 0}, {kBlack, PenStyle::Dash});
+    EXPECT_THAT(pictureText(row), ElementsAre("#####......##################."));
+
+    DeviceContext column(1, 8);
+    column.line({0, 9}, {0, -5}, {kBlack, PenStyle::Dot});
+    EXPECT_THAT(pictureText(column), ElementsAre(".", "#", "#", "#", ".", ".", ".", "#"));
+}
+
 TEST(DeviceContext, RectanglesAndEllipsesKeepToTheirBoxes) {
     DeviceContext dc(15, 5);
     dc.rectangle({0, 0, 4, 4});
