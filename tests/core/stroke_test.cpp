@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/device_context.h"
 
 namespace tessa {
 namespace {
@@ -45,7 +49,7 @@ const WayCase kWays[] = {
     {{2, 1}, {0, 0}, {"21.", "..o"}},
 };
 
-TEST(CellsOnTheWay, AreEnteredOnceEachInOrderAsALineCoversThem) {
+TEST(CellsOnTheWay, AreEnteredOnceEachAndInOrder) {
     for (const WayCase& example : kWays) {
         const std::vector<Point> way = cellsOnTheWay(example.from, example.to);
         EXPECT_EQ(pictureOf(example.from, way, example.way), example.way)
@@ -71,6 +75,29 @@ TEST(CellsOnTheWay, StepToANeighbourEachTimeAndEndWhereThePointerIs) {
             std::vector<Point> shifted = cellsOnTheWay(offBoard, offBoard + to);
             for (Point& cell : shifted) cell = cell - offBoard;
             EXPECT_EQ(shifted, way) << "the way does not depend on where it lies";
+        }
+    }
+}
+
+// So that the pen and the line tool agree on what a straight stroke covers.
+TEST(CellsOnTheWay, AreWhatALineFromTheFirstCellCovers) {
+    const Point from{6, 6};
+    for (int x = 0; x <= 12; ++x) {
+        for (int y = 0; y <= 12; ++y) {
+            platform::DeviceContext sheet(13, 13);
+            sheet.line(from, {x, y});  // which leaves out its last pixel
+            sheet.setPixel({x, y}, platform::kBlack);
+            std::vector<Point> drawn;
+            for (int row = 0; row < 13; ++row) {
+                for (int col = 0; col < 13; ++col) {
+                    if (sheet.pixel({col, row}) == platform::kBlack && Point{col, row} != from) {
+                        drawn.push_back({col, row});
+                    }
+                }
+            }
+            std::vector<Point> way = cellsOnTheWay(from, {x, y});
+            std::ranges::sort(way, {}, [](Point cell) { return std::pair(cell.y, cell.x); });
+            EXPECT_EQ(way, drawn) << "to " << x << ", " << y;
         }
     }
 }
