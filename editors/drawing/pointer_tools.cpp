@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/puzzle_data.h"
+#include "core/stroke.h"
 #include "editors/drawing/painting.h"
 #include "editors/drawing/tool_table.h"
 
@@ -26,6 +28,7 @@ Point clampedIntoPicture(Point cell) {
 }  // namespace
 
 void PointerTools::Form_MouseDown(Point cell, Qt::MouseButton button) {
+    pointerCell_ = cell;
     if (!takesInput() || !(kDrawingButtons & button) || !pictureArea().contains(cell)) return;
     selection_.mlngDown = cell;
     switch (glngDrawTool) {
@@ -42,10 +45,18 @@ void PointerTools::Form_DblClick(Point cell, Qt::MouseButton button) {
 }
 
 void PointerTools::Form_MouseMove(Point cell, Qt::MouseButtons held) {
+    const std::optional<Point> last = std::exchange(pointerCell_, cell);
     held &= kDrawingButtons;
     if (!takesInput() || !held) return;
     if (mblnPressedInGrid) return dragRange(clampedIntoPicture(cell));
-    if (glngDrawTool == DrawTool::FreePen && pictureArea().contains(cell)) pen(cell, held);
+    if (glngDrawTool != DrawTool::FreePen) return;
+
+    // A fast pointer is seen cells apart, and the pen covers what it crossed as if it had been seen there.
+    // Within one cell the buttons that are down may have changed.
+    const std::vector<Point> way = last && last != cell ? cellsOnTheWay(*last, cell) : std::vector{cell};
+    for (const Point crossed : way) {
+        if (pictureArea().contains(crossed)) pen(crossed, held);
+    }
 }
 
 bool PointerTools::Form_MouseUp(Point cell, Qt::MouseButton button) {

@@ -1,6 +1,8 @@
 // What the mouse buttons do to the drawing with the chosen tool. Points count cells and may lie outside it.
 #pragma once
 
+#include <optional>
+
 #include "editors/drawing/drawing_view.h"
 
 namespace tessa {
@@ -31,7 +33,8 @@ private:
     Drawing& drawing_;
     Selection& selection_;
     DrawingView& view_;
-    bool mblnPressedInGrid = false;  // with a range tool, and not yet released
+    bool mblnPressedInGrid = false;               // with a range tool, and not yet released
+    std::optional<platform::Point> pointerCell_;  // where the last press or move was seen
 };
 
 }  // namespace tessa

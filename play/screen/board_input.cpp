@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/app_state.h"
+#include "core/stroke.h"
 #include "core/text.h"
 #include "engine/tessa32.h"
 #include "platform/desktop.h"
@@ -70,16 +71,14 @@ void BoardInput::picMain_MouseMove(const PointerEvent& move) {
     if (!stage_.game.takesMoves()) return;
 
     const Point cell = stage_.board.cellAt(move.at);
-    if (cell == stage_.board.highlights().hover()) return;
-    hover(cell);
+    const std::optional<Point> last = stage_.board.highlights().hover();
+    if (cell == last) return;
 
     const std::optional<Cell> value = lookUp(kPaintOfButtons, move.held.toInt());
-    if (!value) return;
-    if (areaOf(clues(), cell) == Area::Grid) {
-        apply(cell, mblnEraseDrag ? Cell::Blank : *value);
-    } else if (value != Cell::Blank) {
-        apply(cell, *value);
-    }
+    if (!value || !last) return drag(cell, value);
+    // A fast pointer is seen cells apart. Each cell that it crossed takes the stroke, and a move of its own
+    // in the log, as if the pointer had been seen there.
+    for (const Point crossed : cellsOnTheWay(*last, cell)) drag(crossed, value);
 }
 
 void BoardInput::picMain_MouseUp(const PointerEvent& release) {
@@ -126,6 +125,17 @@ void BoardInput::keyUp(const QKeyEvent& key) {
 void BoardInput::letGo() {
     mblnEraseDrag = false;
     keyPaint_.reset();
+}
+
+// The pointer comes to a cell, and paints it when the buttons that are down give a `value`.
+void BoardInput::drag(Point cell, std::optional<Cell> value) {
+    hover(cell);
+    if (!value) return;
+    if (areaOf(clues(), cell) == Area::Grid) {
+        apply(cell, mblnEraseDrag ? Cell::Blank : *value);
+    } else if (value != Cell::Blank) {
+        apply(cell, *value);
+    }
 }
 
 // Lights the cell up, and tells of it in the status bar and the clue windows.

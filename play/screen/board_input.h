@@ -28,6 +28,7 @@ public:
 
 private:
     // These take display cells.
+    void drag(platform::Point cell, std::optional<Cell> value);
     void hover(platform::Point cell);
     void apply(platform::Point cell, Cell value);
 

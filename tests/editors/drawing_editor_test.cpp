@@ -57,9 +57,22 @@ TEST_F(DrawingEditor, ThePenDrawsWithTheLeftButtonAndErasesWithTheOthers) {
     drag(*editor, {pixelOf({0, 0}), pixelOf({1, 0}), pixelOf({2, 0}), pixelOf({3, 0}), pixelOf({10, 0})});
     clickCell({1, 0}, Qt::RightButton);
     clickCell({2, 0}, Qt::MiddleButton);
-    EXPECT_EQ(shown(10, 1), BoardText{"#..#......"});
+    EXPECT_EQ(shown(10, 1), BoardText{"#..#######"});
     EXPECT_EQ(thumbnailAt({3, 0}), platform::kBlack);
     EXPECT_EQ(thumbnailAt({2, 0}), platform::kWhite);
+}
+
+TEST_F(DrawingEditor, AFastStrokeOfThePenCoversTheCellsItCrossedInThePicture) {
+    start();
+    drag(*editor, {pixelOf({0, 0}), pixelOf({9, 3}), pixelOf({9, 14}), pixelOf({0, 9})});
+    EXPECT_EQ(shown(10, 10),
+              (BoardText{"##........", "..###.....", ".....###..", "........##", ".........#", ".........#",
+                         ".........#", ".........#", ".........#", "#........#"}));
+    EXPECT_EQ(thumbnailAt({6, 2}), platform::kBlack);
+
+    pressKey(*editor, Qt::Key_F5);
+    dragCells({0, 5}, {9, 5});
+    for (const int col : {0, 4, 8}) EXPECT_TRUE(showsColour({col, 5}, 1)) << col;
 }
 
 TEST_F(DrawingEditor, TheSecondPressOfADoubleClickDrawsButCostsNoUndoOfAFill) {

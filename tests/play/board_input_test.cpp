@@ -33,8 +33,8 @@ TEST_F(PlayBoard, EachButtonPaintsAlongItsDrag) {
     release(Qt::LeftButton, at(4, 0));
     press(Qt::RightButton, at(0, 1));
     moveTo(at(1, 1));
-    moveTo({-30, -30});
-    release(Qt::RightButton, {-30, -30});
+    moveTo({-30, at(1, 1).y});
+    release(Qt::RightButton, {-30, at(1, 1).y});
     clickAt(at(1, 0), Qt::MiddleButton);
 
     EXPECT_THAT(board(), ElementsAre("#.##", "xx..", "....", "...."));
@@ -44,6 +44,32 @@ TEST_F(PlayBoard, EachButtonPaintsAlongItsDrag) {
     const platform::DeviceContext& thumbnail = hand->findChild<Mini*>()->dc();
     EXPECT_EQ(thumbnail.pixel({kThumbnailLeft, kThumbnailTop}), platform::kBlack);
     EXPECT_EQ(thumbnail.pixel({kThumbnailLeft + glngMiniCell, kThumbnailTop}), platform::kWhite);
+}
+
+TEST_F(PlayBoard, AFastDragPaintsEveryCellOnItsWayAsASlowOneWould) {
+    play(stripes(10, 10));
+    press(Qt::LeftButton, at(0, 0));
+    moveTo(at(9, 0));
+    moveTo(at(0, 9));
+    release(Qt::LeftButton, at(0, 9));
+
+    const BoardText stroke{"##########", "........#.", ".......#..", "......#...", ".....#....",
+                           "....#.....", "...#......", "..#.......", ".#........", "#........."};
+    EXPECT_EQ(board(), stroke);
+    EXPECT_EQ(rowMarks(0), "....v");
+    EXPECT_EQ(hand->statusText(), u" 1 - 10");
+    EXPECT_TRUE(looksFreshlyPainted()) << "the beam has followed the pointer over every cell";
+    const platform::DeviceContext& thumbnail = hand->findChild<Mini*>()->dc();
+    EXPECT_EQ(thumbnail.pixel({kThumbnailLeft + 5 * glngMiniCell, kThumbnailTop + 4 * glngMiniCell}),
+              platform::kBlack);
+
+    type(Qt::Key_Backspace);
+    BoardText undone = stroke;
+    undone[9][0] = '.';
+    EXPECT_EQ(board(), undone) << "each cell is a move of its own";
+    for (int step = 0; step < 7; ++step) type(Qt::Key_Backspace);
+    EXPECT_EQ(board()[1], "........#.");
+    EXPECT_EQ(board()[2], "..........");
 }
 
 TEST_F(PlayBoard, BothButtonsEraseAndTheOneThatStaysDownPaintsOn) {
