@@ -10,8 +10,8 @@ namespace tessa {
 // Says so when the puzzle is too large to play.
 bool refusedAsTooLarge(const Clues& clues);
 
-// The same for the puzzle in a file, or the current puzzle of a set file, before anything is done for it. A file
-// that cannot be read is left to the loader to report.
+// The same for the puzzle in a file, or the current puzzle of a set file, before anything is done for it. A
+// file that cannot be read is left to the loader to report.
 bool refusedAsTooLarge(std::u16string_view path);
 
 }  // namespace tessa

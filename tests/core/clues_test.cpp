@@ -22,8 +22,8 @@ TEST(Clues, ThePlayedSizeEndsWhereALineCanNoLongerBeGivenByItsClues) {
         bool playable;
     };
     const Case cases[] = {
-        {1, 1, 1, 1, true},       {255, 255, 128, 128, true}, {256, 10, 1, 1, false},
-        {10, 256, 1, 1, false},   {10, 10, 129, 1, false},    {10, 10, 1, 129, false},
+        {1, 1, 1, 1, true},           {255, 255, 128, 128, true}, {256, 10, 1, 1, false},
+        {10, 256, 1, 1, false},       {10, 10, 129, 1, false},    {10, 10, 1, 129, false},
         {2000, 2000, 92, 119, false},
     };
     for (const Case& c : cases) {
