@@ -10,7 +10,7 @@ class PlainWindow : public platform::Canvas {
     Q_OBJECT
 
 public:
-    // What lies inside the frame, all of it also where only its end is shown.
+    // What lies inside the frame: the whole picture, also where the window shows only its end.
     platform::DeviceContext& picture() { return inside_->dc(); }
 
 protected:

@@ -20,6 +20,7 @@ constexpr int kThickness = kTile + 2 * kDialogFrame;
 constexpr int kColumnClueX = (kThickness - kDialogFrame - 1) / 2 - 11;
 // Until the user has placed it, the column's strip opens this much below its default place.
 constexpr int kColumnDrop = 2;
+
 platform::Size pictureSizeOf(LineKind kind) {
     if (kind == LineKind::Row) return {kPitch * glngRowClueSlots - 1, kTile};
     return {kTile, kPitch * glngColClueSlots};
