@@ -1,5 +1,7 @@
 #include "core/clues.h"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace tessa {
@@ -33,6 +35,12 @@ ClueTable ClueTable::reshaped(int lines, int slotsPerLine) const {
     ClueTable table;
     static_cast<Grid&>(table) = resized(lines, slotsPerLine);
     return table;
+}
+
+bool isPlayableSize(const Clues& clues) {
+    return std::ranges::all_of(std::array{&clues.rows, &clues.columns}, [](const ClueTable* table) {
+        return table->lineCount() <= kLongestPlayedLine && table->slotCount() <= kMostPlayedSlots;
+    });
 }
 
 std::vector<Clue> runsOf(const Grid<Cell>& cells, LineKind kind, int line) {

@@ -51,6 +51,14 @@ constexpr int leastRowSlots(int width) {
     return width == kNarrowWidth ? kNarrowRowSlots : 1;
 }
 
+// The largest puzzle that is played. A file keeps only the low byte of a clue, so a longer line could hold a
+// run that no clue can give; and a line of that length has room for no more runs than this many slots.
+constexpr int kLongestPlayedLine = 255;
+constexpr int kMostPlayedSlots = (kLongestPlayedLine + 1) / 2;
+
+// Whether both sides and both numbers of slots lie within those bounds.
+bool isPlayableSize(const Clues& clues);
+
 // The lengths of the black runs of one row or column, from the left or the top.
 std::vector<Clue> runsOf(const Grid<Cell>& cells, LineKind kind, int line);
 

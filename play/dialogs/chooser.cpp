@@ -13,6 +13,7 @@
 #include "kit/windows/window_helpers.h"
 #include "platform/desktop.h"
 #include "platform/qt_bridge.h"
+#include "play/rules/puzzle_limits.h"
 
 namespace tessa {
 namespace {
@@ -203,6 +204,8 @@ void fView::cmdOk_Click() {
         return;
     }
     tmrAutoScroll.stop();
+    // The choice is written into the set file, which must not name a puzzle that will not be played.
+    if (refusedAsTooLarge(setPuzzlePath(gstrSetPrefix, cursor_.selected() + 1))) return;
     glngSetCurrent = cursor_.selected() + 1;
     WritePuzzleSetFile(gstrSetPath, glngSetCurrent);
     gblnViewChosen = true;

@@ -11,6 +11,7 @@
 #include "kit/dialogs/file_dialogs.h"
 #include "kit/windows/window_helpers.h"
 #include "play/dialogs/chooser.h"
+#include "play/rules/puzzle_limits.h"
 
 namespace tessa {
 namespace {
@@ -58,7 +59,8 @@ void PuzzleLoader::mnuNewLoad_Click() {
                               .FileName = gstrAppFolder + u"*.t?4",
                               .Flags = kOpenDialogFlags,
                               .DefaultExt = u"*.tg4"};
-    if (!ShowOpenFileDialog(&stage_.window, request)) return;
+    // A puzzle too large to play leaves everything as it was, this setting too.
+    if (!ShowOpenFileDialog(&stage_.window, request) || refusedAsTooLarge(request.FileName)) return;
     writeSetting(setting::kFileMain, request.FileName);
     load(request.FileName);
 }
@@ -68,7 +70,8 @@ void PuzzleLoader::fileDropped(const std::u16string& path) {
 }
 
 void PuzzleLoader::mnuMondai_Click(int step) {
-    if (!mayLeaveForSet()) return;
+    // The set file names the next puzzle before it is read, and must not name one that will not be played.
+    if (refusedAsTooLarge(setPuzzlePath(gstrSetPrefix, glngSetCurrent + step)) || !mayLeaveForSet()) return;
 
     glngSetCurrent += step;
     WritePuzzleSetFile(gstrSetPath, glngSetCurrent);
@@ -114,6 +117,7 @@ std::optional<PuzzleFile> PuzzleLoader::ReadPuzzleFile(const std::u16string& pat
         const std::u16string puzzlePath = set ? currentPuzzlePath(*set, path) : path;
 
         PuzzleFile puzzle = loadPuzzleFile(puzzlePath);
+        if (refusedAsTooLarge(puzzle.clues)) return std::nullopt;
         if (!puzzle.sumsAgree()) {
             endings_.ReturnToTitle();
             ShowErrorBox(u"縦と横の合計が違う不正なファイルです。");

@@ -20,12 +20,23 @@ constexpr int kThickness = kTile + 2 * kDialogFrame;
 constexpr int kColumnClueX = (kThickness - kDialogFrame - 1) / 2 - 11;
 // Until the user has placed it, the column's strip opens this much below its default place.
 constexpr int kColumnDrop = 2;
-// A puzzle file may give any number of slots; a window cannot have any length.
-constexpr int kMostSlots = 200;
 
 platform::Size pictureSizeOf(LineKind kind) {
-    if (kind == LineKind::Row) return {kPitch * std::min(glngRowClueSlots, kMostSlots) - 1, kTile};
-    return {kTile, kPitch * std::min(glngColClueSlots, kMostSlots)};
+    if (kind == LineKind::Row) return {kPitch * glngRowClueSlots - 1, kTile};
+    return {kTile, kPitch * glngColClueSlots};
+}
+
+// A strip longer than the work area shows the end beside the board, where every line has its clues.
+platform::Size roomInWorkArea() {
+    const platform::Rect area = platform::workArea();
+    return {area.width - 2 * kDialogFrame, area.height - 2 * kDialogFrame};
+}
+
+platform::Size windowSizeOf(LineKind kind) {
+    const platform::Size picture = pictureSizeOf(kind);
+    const platform::Size room = roomInWorkArea();
+    return {std::min(picture.width, room.width) + 2 * kDialogFrame,
+            std::min(picture.height, room.height) + 2 * kDialogFrame};
 }
 
 // The strips frame an imaginary cell just outside the owner's top left corner, as clues frame a cell of the
@@ -34,15 +45,15 @@ platform::Point framedCell(const QWidget& owner) {
     const platform::Rect area = platform::workArea();
     const int x = owner.x() - kThickness;
     const int y = owner.y() - kThickness;
-    const bool roomAbove = y - pictureSizeOf(LineKind::Column).height - 2 * kDialogFrame >= area.y;
-    const bool roomBeside = x - pictureSizeOf(LineKind::Row).width - 2 * kDialogFrame >= area.x;
+    const bool roomAbove = y - windowSizeOf(LineKind::Column).height >= area.y;
+    const bool roomBeside = x - windowSizeOf(LineKind::Row).width >= area.x;
     return {x, !roomAbove && roomBeside ? y + owner.height() - kToolbarSize.height : y};
 }
 
 }  // namespace
 
 ClueWindow::ClueWindow(MainWindow& owner, LineKind kind)
-    : PlainWindow(&owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus, pictureSizeOf(kind)),
+    : PlainWindow(&owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus, pictureSizeOf(kind), roomInWorkArea()),
       owner_(owner),
       kind_(kind) {
     setObjectName(kind == LineKind::Row ? "YokoYouso" : "TateYouso");

@@ -22,8 +22,6 @@ namespace {
 constexpr std::u16string_view kTitle = u"縮小図";
 constexpr int kCellStep = 2;  // keeps the cell size odd
 constexpr int kLargestCell = 9;
-// A puzzle file may give any size; a window cannot have any.
-constexpr int kLargestSide = 4096;
 
 // The smallest odd cell size at which the title bar has room for the title.
 int smallestCell() {
@@ -33,9 +31,20 @@ int smallestCell() {
     return (needed + columns - 1) / columns | 1;
 }
 
-platform::Size windowSize() {
-    return {std::min(glngPuzzleWidth * glngMiniCell, kLargestSide) + 2 * kFrameEdge,
-            std::min(glngPuzzleHeight * glngMiniCell, kLargestSide) + kTitleBarHeight + kFrameEdge};
+platform::Size windowSize(int cell = glngMiniCell) {
+    return {glngPuzzleWidth * cell + 2 * kFrameEdge, glngPuzzleHeight * cell + kTitleBarHeight + kFrameEdge};
+}
+
+bool fitsTheWorkArea(int cell) {
+    const platform::Size size = windowSize(cell);
+    const platform::Rect area = platform::workArea();
+    return size.width <= area.width && size.height <= area.height;
+}
+
+// The window never grows beyond the work area, which matters more than the room for the title.
+int fittedCell(int cell) {
+    while (cell > 1 && !fitsTheWorkArea(cell)) cell -= kCellStep;
+    return cell;
 }
 
 platform::Rect squareOf(int col, int row) {
@@ -74,7 +83,7 @@ Mini::Mini(MainWindow& owner, ThumbnailOwner& colours)
     commands_.add(Item::ThumbnailExport, [this] { mnuBMP_Click(); });
 
     gblnMiniOpen = true;
-    glngMiniCell = std::max(mlngSizeToSave | 1, smallestCell());
+    glngMiniCell = fittedCell(std::max(mlngSizeToSave | 1, smallestCell()));
     takePlace(windowSize());
 }
 
@@ -141,7 +150,8 @@ void Mini::mouseReleaseEvent(QMouseEvent* event) {
 
 void Mini::OpenThumbnailMenu() {
     tessa::setEnabled(Item::ThumbnailSmaller, glngMiniCell > smallestCell());
-    tessa::setEnabled(Item::ThumbnailBigger, glngMiniCell < kLargestCell);
+    tessa::setEnabled(Item::ThumbnailBigger,
+                      glngMiniCell < kLargestCell && fitsTheWorkArea(glngMiniCell + kCellStep));
     openPopupMenu(Menu::ThumbnailPopup, *this, commands_);
 }
 

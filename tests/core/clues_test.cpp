@@ -16,5 +16,21 @@ TEST(ClueTable, IsStoredSlotBySlotWithZerosAfterTheLastClue) {
     EXPECT_EQ(table.total(), 6);
 }
 
+TEST(Clues, ThePlayedSizeEndsWhereALineCanNoLongerBeGivenByItsClues) {
+    struct Case {
+        int width, height, rowSlots, colSlots;
+        bool playable;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1, true},           {255, 255, 128, 128, true}, {256, 10, 1, 1, false},
+        {10, 256, 1, 1, false},       {10, 10, 129, 1, false},    {10, 10, 1, 129, false},
+        {2000, 2000, 92, 119, false},
+    };
+    for (const Case& c : cases) {
+        const Clues clues{ClueTable(c.height, c.rowSlots), ClueTable(c.width, c.colSlots)};
+        EXPECT_EQ(isPlayableSize(clues), c.playable) << c.width << " x " << c.height;
+    }
+}
+
 }  // namespace
 }  // namespace tessa

@@ -1,6 +1,7 @@
 #include "core/app_state.h"
 #include "core/music.h"
 #include "core/puzzle_data.h"
+#include "core/questions.h"
 #include "core/set_file.h"
 #include "platform/steering.h"
 #include "play/dialogs/chooser.h"
@@ -78,6 +79,66 @@ TEST_F(PuzzleLoading, ARefusedFileLeavesTheGameAndItsPathAlone) {
         EXPECT_EQ(board()[0], "#...");
         EXPECT_TRUE(gblnHintUsed);
     }
+}
+
+TEST_F(PuzzleLoading, APuzzleTooLargeToPlayIsRefusedByEveryWayInAndChangesNothing) {
+    PuzzleFile manySlots = puzzleOf(kSmallPicture);
+    manySlots.clues.columns = manySlots.clues.columns.reshaped(4, kMostPlayedSlots + 1);
+    manySlots.colMarks = {4, kMostPlayedSlots + 1};
+    const std::u16string set = writeSet(
+        u"Abc", u"三つ",
+        {puzzleOf(kSmallPicture, {.hint = u"一"}), puzzleOf(stripes(kLongestPlayedLine + 1, 2)), manySlots});
+    const std::u16string wide = appFolder.path(u"パズル/Abc/Abc002.tq4");
+    const std::u16string tall = writePuzzle(u"tall.tq4", puzzleOf(stripes(2, kLongestPlayedLine + 1)));
+    const platform::Bytes setBefore = platform::readFile(set);
+    const std::u16string refusal =
+        u"パズルが大きすぎるため、開くことができません。\r\r遊べるのは縦横255マスまで、要素数128までのパズル"
+        u"です。";
+
+    open(set);
+    const std::u16string path = gstrPuzzlePath;
+    paint({"#"});
+    // Each way in that asks to save the changes first is answered No.
+    const auto expectRefused = [&](const char* way, std::u16string_view question = {}) {
+        SCOPED_TRACE(way);
+        std::vector<std::u16string> expected{refusal};
+        if (!question.empty()) expected.emplace(expected.begin(), question);
+        EXPECT_EQ(takeMessages(), expected);
+        ASSERT_TRUE(playing());
+        EXPECT_EQ(hand->title(), u"一");
+        EXPECT_EQ(board()[0], "#...");
+        EXPECT_TRUE(hand->game().mblnModified);
+        EXPECT_EQ(gstrPuzzlePath, path);
+        EXPECT_EQ(glngSetCurrent, 1);
+        EXPECT_EQ(platform::readFile(set), setBefore);
+        EXPECT_EQ(readSetting(setting::kFileMain), u"");
+    };
+
+    type(Qt::Key_F7);
+    expectRefused("next, before the save question");
+
+    answers = {Answer::No};
+    openByDialog(tall);
+    expectRefused("the open dialog", kSaveChangesQuestion);
+
+    answers = {Answer::No};
+    ASSERT_TRUE(drop({wide}));
+    wait(200);
+    expectRefused("a drop", kSaveChangesQuestion);
+
+    open(appFolder.path(u"パズル/Abc/Abc003.tq4"));
+    expectRefused("the command line, with too many slots");
+
+    answers = {Answer::No};
+    whenModal<fView>([](fView& chooser) {
+        click(chooser, "cmdNext");
+        click(chooser, "cmdOk");
+        EXPECT_TRUE(chooser.isVisible()) << "the chooser stays for another choice";
+        click(chooser, "cmdCancel");
+    });
+    type(Qt::Key_M, Qt::ControlModifier);
+    wait(200);
+    expectRefused("the chooser", u"現在のパズルを保存します。");
 }
 
 TEST_F(PuzzleLoading, ADamagedFileEndsOnTheTitleScreen) {

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "core/clues.h"
 #include "core/palette.h"
 #include "core/paths.h"
 #include "core/puzzle_arrays.h"
@@ -293,6 +294,66 @@ TEST_F(ClueStrips, StayWhereTheyWereDraggedUntilADoubleClick) {
     EXPECT_EQ(strip("TateYouso").pos(), QPoint(575, 429));
     reopen();
     EXPECT_EQ(strip("TateYouso").pos(), QPoint(575, 431));
+}
+
+// Each of its lines has as many clues as it can have.
+test::TextPicture checkerboard(int side) {
+    test::TextPicture picture;
+    for (int row = 0; row < side; ++row) {
+        std::string line;
+        for (int col = 0; col < side; ++col) line += (row + col) % 2 == 0 ? '#' : '.';
+        picture.push_back(line);
+    }
+    return picture;
+}
+
+class LargestPuzzle : public PlayToolWindows {
+protected:
+    LargestPuzzle() {
+        const PuzzleFile puzzle = test::puzzleOf(checkerboard(kLongestPlayedLine));
+        takeIntoHand(puzzle);
+        arrays.emplace(puzzle.clues, ClueAreas::Shown, kDefaultCellSize);
+        platform::steering::setWorkArea(kWorkArea);
+    }
+
+    static constexpr Rect kWorkArea{0, 0, 640, 440};
+};
+
+TEST_F(LargestPuzzle, EveryToolWindowFitsTheSmallestWorkArea) {
+    ASSERT_EQ(glngRowClueSlots, kMostPlayedSlots);
+    ASSERT_EQ(glngColClueSlots, kMostPlayedSlots);
+    Set_hDC190(&imageHolder().Picture);
+    writeSetting(setting::kMiniSize, 9);
+    ToolSlot<Mini> thumbnail;
+    thumbnail.show(owner, owner);
+    ToolSlot<fMenuTool> toolbar;
+    toolbar.show(owner);
+    ClueWindows strips{owner};
+    strips.show();
+    YousoPutPut(kLongestPlayedLine - 1, kLongestPlayedLine - 1);
+    test::settle();
+
+    auto* row = owner.findChild<ClueWindow*>("YokoYouso");
+    auto* column = owner.findChild<ClueWindow*>("TateYouso");
+    for (QWidget* window : std::initializer_list<QWidget*>{thumbnail.get(), toolbar.get(), row, column})
+        EXPECT_TRUE(platform::toQt(kWorkArea).contains(window->geometry()))
+            << window->objectName().toStdString();
+
+    EXPECT_EQ(glngMiniCell, 1);
+    test::click(*thumbnail.get(), Qt::RightButton);
+    EXPECT_FALSE(isEnabled(Item::ThumbnailBigger));
+    test::chooseItem(Item::ThumbnailSmaller);  // disabled too: nothing happens
+    EXPECT_EQ(thumbnail->width(), kLongestPlayedLine + 14);
+
+    // The strips show the end beside the board, where the last clue of every line is.
+    const platform::DeviceContext one = test::cut(imageHolder().Picture, {0, 19, 19, 19});
+    EXPECT_EQ(row->picture().bounds().width, 20 * kMostPlayedSlots - 1);
+    EXPECT_EQ(test::cut(test::screenshotOf(*row), {row->width() - kDialogFrame - 19, kDialogFrame, 19, 19}),
+              one);
+    // The column's clues stand one pixel left of its picture.
+    EXPECT_EQ(
+        test::cut(test::screenshotOf(*column), {kDialogFrame, column->height() - kDialogFrame - 20, 18, 19}),
+        test::cut(one, {1, 0, 18, 19}));
 }
 
 }  // namespace
