@@ -28,7 +28,7 @@ using platform::Point;
 
 const std::u16string kProgramFolder = u"" TESSA_PROGRAM_DIR "/";
 const std::u16string kMiddlingPuzzle = kProgramFolder + u"パズル/3_中級/puzzle001.tq4";
-const std::u16string kLargestPuzzle = kProgramFolder + u"パズル/5_名人/puzzle015.tq4";
+const std::u16string kLargestPuzzle = kProgramFolder + u"パズル/5_名人/puzzle012.tq4";
 
 constexpr platform::Size kScreen{1920, 1200};
 constexpr int kStarts = 21;

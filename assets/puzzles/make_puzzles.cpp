@@ -30,6 +30,15 @@ void writePuzzle(const PuzzleSource& puzzle, const std::u16string& path) {
     if (!WritePuzzleFile(path, puzzle.pictures)) failToWrite(path);
 }
 
+// A set that had more puzzles in an earlier build would otherwise keep its last ones, and installing would
+// copy them.
+void removeLeftovers(const std::u16string& prefix, int count) {
+    for (int number = count + 1; platform::isFile(setPuzzlePath(prefix, number)); ++number) {
+        const std::u16string path = setPuzzlePath(prefix, number);
+        if (!platform::removeFile(path)) throw std::runtime_error(toUtf8(path) + ": cannot be removed");
+    }
+}
+
 void writeSet(const std::u16string& sources, const std::u16string& destination) {
     const SetSource source = readSetSource(toUtf8(sources + u"/" + kSetSourceName));
     const std::u16string folder = destination + u"/" + source.folder;
@@ -45,6 +54,7 @@ void writeSet(const std::u16string& sources, const std::u16string& destination) 
     const std::u16string path = setFilePath(prefix);
     takeIntoHand(set, path);
     if (!WritePuzzleSetFile(path, set.current)) failToWrite(path);
+    removeLeftovers(prefix, set.count);
 }
 
 void writeSets(const std::u16string& sources, const std::u16string& destination) {

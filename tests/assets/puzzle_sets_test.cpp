@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/unicode.h"
 #include "solver/driver.h"
+#include "solver/level.h"
 #include "tests/assets/complete_solver.h"
 
 namespace tessa {
@@ -23,7 +25,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr int kSetCount = 5;
-constexpr int kSetsWithoutSearch = 3;
+constexpr int kSetsWithoutSearch = 4;
 constexpr int kCellSize = 10;
 
 // A delivered puzzle beside the pictures of its source.
@@ -81,6 +83,20 @@ std::vector<std::string> lettersOf(const Grid<T>& grid, std::string_view letters
     return rows;
 }
 
+// The level that the play screen's analysis reports for the puzzle.
+double analysedLevel(const Clues& clues) {
+    PuzzleArrays arrays(clues, ClueAreas::Shown, kCellSize);
+    SolverObserver observer;
+    const SolveResult result = analyse(arrays, observer);
+    const double blackRatio = static_cast<double>(clues.rows.total()) / clues.width() / clues.height();
+    return EstimateLevel(clues.width(), clues.height(), result.ContradictionCount, blackRatio);
+}
+
+double median(std::vector<double> levels) {
+    std::ranges::sort(levels);
+    return levels.at(levels.size() / 2);
+}
+
 TEST(CompleteSolver, TellsAmbiguousAndImpossiblePuzzles) {
     const ClueTable diagonal = ClueTable::fromLines({{1}, {1}});
     EXPECT_THAT(firstTwoSolutions({diagonal, diagonal}),
@@ -99,7 +115,7 @@ TEST(ShippedPuzzles, EachHasOneSolutionAndThatIsItsPicture) {
     }
 }
 
-TEST(ShippedPuzzles, TheAnalysisSolvesEachAndSearchesOnlyInTheLastSets) {
+TEST(ShippedPuzzles, TheAnalysisSolvesEachAndSearchesOnlyInTheLastSet) {
     int number = 0;
     for (const auto& set : shippedSets()) {
         std::vector<std::string> searched;
@@ -114,6 +130,22 @@ TEST(ShippedPuzzles, TheAnalysisSolvesEachAndSearchesOnlyInTheLastSets) {
         }
         EXPECT_EQ(searched.empty(), ++number <= kSetsWithoutSearch)
             << "set " << number << " searches in " << testing::PrintToString(searched);
+    }
+}
+
+// A set starts with its easiest puzzle and ends with its hardest, and the next set is harder on the whole.
+TEST(ShippedPuzzles, EachSetGetsHarderPuzzleByPuzzleAndIsHarderThanTheOneBefore) {
+    std::vector<double> before;
+    for (const auto& set : shippedSets()) {
+        std::vector<double> levels;
+        for (const Shipped& puzzle : set) levels.push_back(analysedLevel(puzzle.file.clues));
+        SCOPED_TRACE(set.front().source + " and the rest of its set: " + testing::PrintToString(levels));
+        EXPECT_TRUE(std::ranges::is_sorted(levels));
+        if (!before.empty()) {
+            EXPECT_GT(std::ranges::max(levels), std::ranges::max(before));
+            EXPECT_GT(median(levels), median(before));
+        }
+        before = levels;
     }
 }
 

@@ -4,11 +4,11 @@
 
 #include "core/app_state.h"
 #include "core/drawing_file.h"
-#include "core/palette.h"
 #include "core/puzzle_file.h"
 #include "core/settings.h"
 #include "kit/dialogs/message_box.h"
 #include "platform/qt_bridge.h"
+#include "solver/driver.h"
 #include "tests/support/running_game.h"
 #include "tests/support/windows.h"
 
@@ -19,11 +19,17 @@ using platform::Point;
 using platform::toQt;
 using testing::ElementsAre;
 
+// The solution, as the analysis finds it: a colour picture may colour white cells too.
 std::vector<Point> blackCellsOf(const PuzzleFile& puzzle) {
+    constexpr int kCellSize = 10;
+    PuzzleArrays arrays(puzzle.clues, ClueAreas::Hidden, kCellSize);
+    SolverObserver observer;
+    EXPECT_EQ(analyse(arrays, observer).outcome, Outcome::Solved);
+
     std::vector<Point> cells;
     for (int row = 0; row < puzzle.height(); ++row) {
         for (int col = 0; col < puzzle.width(); ++col) {
-            if (puzzle.picture.at(col, row) != kWhiteIndex) cells.push_back({col, row});
+            if (arrays.BoardGrid.at(col, row) == Cell::Black) cells.push_back({col, row});
         }
     }
     return cells;
