@@ -36,6 +36,13 @@ TEST(SetFormat, ReadsWhatATextEditorMakesOfIt) {
     }
 }
 
+TEST(SetFormat, AStemThatBeginsWithAByteOrderMarkKeepsIt) {
+    const SetFile set{kAnimals.header, u"\uFEFFZoo", 7, 10};
+    const FileBytes bytes = setText("\xEF\xBB\xBFZoo", " 7", " 10");
+    EXPECT_EQ(decodeSet(bytes), set);
+    EXPECT_EQ(decodeSet(encodeSet(set)), set);
+}
+
 TEST(SetFormat, TheCurrentNumberIsBroughtIntoTheSet) {
     EXPECT_EQ(decodeSet(setText("Zoo", "0", "10")).current, 1);
     EXPECT_EQ(decodeSet(setText("Zoo", "11", "10")).current, 10);
