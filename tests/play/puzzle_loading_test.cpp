@@ -116,7 +116,8 @@ TEST_F(PuzzleLoading, OnlyOneExistingPuzzleOrSetCanBeDropped) {
     wait(200);
     EXPECT_EQ(gstrPuzzlePath, puzzle);
 
-    const std::u16string notUtf8 = writePuzzle(platform::fromFileName("caf\xE9.tq4"), puzzleOf(kSmallPicture));
+    const std::u16string notUtf8 =
+        writePuzzle(platform::fromFileName("caf\xE9.tq4"), puzzleOf(kSmallPicture));
     EXPECT_TRUE(drop({notUtf8}));
     wait(200);
     EXPECT_EQ(gstrPuzzlePath, notUtf8);
