@@ -37,10 +37,15 @@ TEST(SetFormat, ReadsWhatATextEditorMakesOfIt) {
 }
 
 TEST(SetFormat, AStemThatBeginsWithAByteOrderMarkKeepsIt) {
-    const SetFile set{kAnimals.header, u"\uFEFFZoo", 7, 10};
-    const FileBytes bytes = setText("\xEF\xBB\xBFZoo", " 7", " 10");
-    EXPECT_EQ(decodeSet(bytes), set);
-    EXPECT_EQ(decodeSet(encodeSet(set)), set);
+    const std::pair<std::string, std::u16string> stems[] = {
+        {"\xEF\xBB\xBFZoo", u"\uFEFFZoo"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFZoo", u"\uFEFF\uFEFFZoo"},
+    };
+    for (const auto& [bytes, stem] : stems) {
+        const SetFile set{kAnimals.header, stem, 7, 10};
+        EXPECT_EQ(decodeSet(setText(bytes, " 7", " 10")), set);
+        EXPECT_EQ(decodeSet(encodeSet(set)), set);
+    }
 }
 
 TEST(SetFormat, TheCurrentNumberIsBroughtIntoTheSet) {
