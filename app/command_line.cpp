@@ -7,18 +7,23 @@ namespace tessa {
 std::u16string joinArguments(std::span<char* const> arguments) {
     std::u16string commandLine;
     for (const char* argument : arguments) {
-        commandLine += (commandLine.empty() ? u"" : u" ") + platform::fromUtf8(argument);
+        commandLine += (commandLine.empty() ? u"" : u" ") + platform::fromFileName(argument);
     }
     return commandLine;
 }
 
-std::optional<std::u16string> pathOnCommandLine(std::u16string_view commandLine) {
+std::optional<std::u16string> pathOnCommandLine(std::u16string_view commandLine,
+                                                std::u16string_view currentFolder) {
+    if (commandLine.starts_with(u'"')) {
+        commandLine.remove_prefix(1);
+        if (commandLine.ends_with(u'"')) commandLine.remove_suffix(1);
+    }
     if (commandLine.empty() || commandLine.starts_with(u'/')) return std::u16string(commandLine);
-    if (!commandLine.starts_with(u'"')) return std::nullopt;
+    if (currentFolder.empty()) return std::nullopt;
 
-    commandLine.remove_prefix(1);
-    if (commandLine.ends_with(u'"')) commandLine.remove_suffix(1);
-    return std::u16string(commandLine);
+    std::u16string path(currentFolder);
+    if (!path.ends_with(u'/')) path += u'/';
+    return path.append(commandLine);
 }
 
 }  // namespace tessa

@@ -11,7 +11,9 @@ namespace tessa {
 // With blanks between them, so that a path that the shell has split is whole again.
 std::u16string joinArguments(std::span<char* const> arguments);
 
-// Empty for an empty command line. Nothing when the path is neither absolute nor in double quotes.
-std::optional<std::u16string> pathOnCommandLine(std::u16string_view commandLine);
+// Empty for an empty command line. A path in double quotes loses them, and a relative one is taken from
+// `currentFolder`. Nothing when it is relative and the current folder is not known (empty).
+std::optional<std::u16string> pathOnCommandLine(std::u16string_view commandLine,
+                                                std::u16string_view currentFolder);
 
 }  // namespace tessa

@@ -16,6 +16,7 @@
 #include "kit/dialogs/message_box.h"
 #include "kit/skin/image_holder.h"
 #include "kit/skin/theme.h"
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/qt_bridge.h"
@@ -65,7 +66,7 @@ Program::~Program() {
 bool Program::Main(std::u16string appFolder, std::u16string_view commandLine) {
     gstrAppFolder = std::move(appFolder);
 
-    const auto startFile = pathOnCommandLine(commandLine);
+    const auto startFile = pathOnCommandLine(commandLine, platform::currentFolder());
     if (!startFile) {
         showStandardBox(QMessageBox::Critical, u"不正なコマンドラインです");
         return false;

@@ -79,7 +79,13 @@ void setUpApplication() {
 
 std::u16string programFolder() {
     std::error_code ignored;
-    return fromUtf8(std::filesystem::read_symlink("/proc/self/exe", ignored).remove_filename().native());
+    return fromFileName(std::filesystem::read_symlink("/proc/self/exe", ignored).remove_filename().native());
+}
+
+std::u16string currentFolder() {
+    std::error_code gone;
+    const std::filesystem::path folder = std::filesystem::current_path(gone);
+    return gone ? std::u16string() : fromFileName(folder.native());
 }
 
 }  // namespace platform

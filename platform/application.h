@@ -15,5 +15,7 @@ void setUpApplication();
 
 // The folder of the program file, ending in "/".
 std::u16string programFolder();
+// The folder that the program was started in, or empty when it is gone.
+std::u16string currentFolder();
 
 }  // namespace platform

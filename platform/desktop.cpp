@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -33,6 +35,32 @@ void postMoveEvent(QPoint at) {
     QApplication::postEvent(
         widget, new QMouseEvent(QEvent::MouseMove, widget->mapFromGlobal(at), at, Qt::NoButton, held,
                                 shiftDown() ? Qt::ShiftModifier : Qt::NoModifier));
+}
+
+// The desktop's opener finds the program for an address, and ends at once when there is none; without a
+// desktop of its own it runs a browser until it is closed. So one that still runs after a while has found
+// one.
+constexpr int kOpenerPatience = 3000;  // ms
+
+bool openWithDesktop(const QUrl& url) {
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+
+    auto* process = new QProcess(qApp);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(opener, {QString::fromLatin1(url.toEncoded())});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(kOpenerPatience)) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
 }
 
 }  // namespace
@@ -78,13 +106,14 @@ bool shiftDown() {
     return QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-void openLink(std::u16string_view address) {
+bool openLink(std::u16string_view address) {
     if (steered().recording) {
         steered().links.emplace_back(address);
-        return;
+        return !steered().linksRefused;
     }
-    const QUrl url = address.starts_with(u'/') ? QUrl::fromLocalFile(toQt(address)) : QUrl(toQt(address));
-    if (QStringList{"http", "https", "mailto", "file"}.contains(url.scheme())) QDesktopServices::openUrl(url);
+    const QUrl url = address.starts_with(u'/') ? urlOfFile(address) : QUrl(toQt(address));
+    if (!QStringList{"http", "https", "mailto", "file"}.contains(url.scheme())) return false;
+    return openWithDesktop(url);
 }
 
 Hourglass::Hourglass() {

@@ -24,8 +24,9 @@ bool buttonDown(Button button);
 bool buttonsSwapped();
 bool shiftDown();
 
-// Opens a web, mail or file address in the user's own program, without a shell. A failure is ignored.
-void openLink(std::u16string_view address);
+// Opens a web, mail or file address in the user's own program, without a shell. False when it could not, as
+// far as the desktop tells within a moment or two.
+bool openLink(std::u16string_view address);
 
 // Shows the hourglass pointer over every window for as long as it lives.
 class Hourglass {

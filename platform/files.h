@@ -21,6 +21,7 @@ enum class ErrorNumber {
     DeviceError = 57,
     DiskFull = 61,
     PastEndOfFile = 62,
+    ReadRefused = 70,  // also what is not a plain file, such as a folder, a pipe or a device
     DiskNotReady = 71,
     AccessRefused = 75,
     PathNotFound = 76,
@@ -39,7 +40,8 @@ struct FileError {
 Bytes readFile(std::u16string_view path);
 
 // Replaces the file all at once or not at all, flushed to disk and with its permissions kept. A read-only
-// file is refused. Throws FileError.
+// file is refused. In a folder that refuses new files, a file that may be written is written over in place.
+// Throws FileError.
 void writeFile(std::u16string_view path, std::span<const std::uint8_t> content);
 
 // Removes a file even if it is read-only. False when it could not.

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/unicode.h"
+
 namespace platform {
 
 QImage viewOf(const DeviceContext& picture) {
@@ -20,6 +22,19 @@ DeviceContext fromQt(const QImage& image) {
     view.fill(Qt::white);
     QPainter(&view).drawImage(view.rect(), image);
     return DeviceContext::fromPixels(fromQt(image.size()), std::move(pixels));
+}
+
+QUrl urlOfFile(std::u16string_view path) {
+    const std::string name = toFileName(path);
+    return QUrl::fromEncoded(
+        "file://" + QByteArray(name.data(), static_cast<qsizetype>(name.size())).toPercentEncoding("/"));
+}
+
+std::u16string fileOfUrl(const QUrl& url) {
+    if (!url.isLocalFile()) return {};
+    QByteArray name = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!url.host().isEmpty()) name.prepend("//" + url.host().toUtf8());
+    return fromFileName(name.toStdString());
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 
 #include "platform/device_context.h"
 
@@ -51,5 +52,10 @@ inline Colour fromQt(const QColor& colour) {
 }
 // Transparent areas come out white.
 DeviceContext fromQt(const QImage& image);
+
+// The address of a file, by the bytes of its name, and back: Qt would take the name for UTF-8. The path of
+// an address that is not a file's is empty.
+QUrl urlOfFile(std::u16string_view path);
+std::u16string fileOfUrl(const QUrl& url);
 
 }  // namespace platform

@@ -31,6 +31,7 @@ struct Steered {
     std::vector<steering::PlayedSound> sounds;
     std::vector<SystemSound> systemSounds;
     std::vector<std::u16string> links;
+    bool linksRefused = false;
 };
 
 Steered& steered();

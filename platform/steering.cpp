@@ -92,6 +92,10 @@ const std::vector<std::u16string>& openedLinks() {
     return steered().links;
 }
 
+void refuseLinks(bool refused) {
+    steered().linksRefused = refused;
+}
+
 }  // namespace steering
 
 }  // namespace platform

@@ -53,5 +53,7 @@ void recordOutput();
 const std::vector<PlayedSound>& playedSounds();
 const std::vector<SystemSound>& playedSystemSounds();
 const std::vector<std::u16string>& openedLinks();
+// Whether the links written down count as opened, as they do unless this says otherwise.
+void refuseLinks(bool refused);
 
 }  // namespace platform::steering

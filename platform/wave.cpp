@@ -80,7 +80,7 @@ std::unique_ptr<WaveReader> WaveReader::open(std::u16string_view path) {
     auto decoder = std::make_unique<Decoder>();
     // Opening a pipe would otherwise wait for a writer.
     decoder->input.file =
-        std::make_unique<Descriptor>(::open(toUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        std::make_unique<Descriptor>(::open(toFileName(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!decoder->input.file->valid() || ::fstat(decoder->input.file->get(), &status) != 0 ||
         !S_ISREG(status.st_mode))

@@ -1,7 +1,6 @@
 #include "kit/windows/file_drop.h"
 
 #include <QMimeData>
-#include <QUrl>
 
 #include "platform/files.h"
 #include "platform/qt_bridge.h"
@@ -14,7 +13,7 @@ std::optional<std::u16string> acceptDroppedFile(QDropEvent& drop,
     const QList<QUrl> urls = drop.mimeData()->urls();
     if (urls.size() != 1) return std::nullopt;
 
-    const std::u16string path = platform::fromQt(urls.front().toLocalFile());
+    const std::u16string path = platform::fileOfUrl(urls.front());
     if (!wanted(path) || !platform::isFile(path)) return std::nullopt;
 
     drop.setDropAction(Qt::CopyAction);

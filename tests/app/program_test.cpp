@@ -1,8 +1,12 @@
 #include "app/program.h"
 
+#include <array>
+#include <filesystem>
+
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/command_line.h"
 #include "core/app_state.h"
 #include "core/puzzle_data.h"
 #include "core/settings.h"
@@ -11,6 +15,7 @@
 #include "kit/dialogs/message_box.h"
 #include "platform/qt_bridge.h"
 #include "platform/steering.h"
+#include "platform/unicode.h"
 #include "play/dialogs/end_window.h"
 #include "play/dialogs/splash.h"
 #include "play/play_screen.h"
@@ -160,8 +165,38 @@ TEST_F(WholeProgram, WithoutTheSplashNothingIsWaitedForAndTheNamedPuzzleFollows)
     EXPECT_EQ(gstrPuzzlePath, puzzle);
 }
 
+// For as long as it lives, the process works in another folder.
+class WorkingIn {
+public:
+    explicit WorkingIn(const std::u16string& folder) {
+        std::filesystem::current_path(platform::toFileName(folder));
+    }
+    ~WorkingIn() { std::filesystem::current_path(usual_); }
+    WorkingIn(const WorkingIn&) = delete;
+    WorkingIn& operator=(const WorkingIn&) = delete;
+
+private:
+    std::filesystem::path usual_ = std::filesystem::current_path();
+};
+
+TEST_F(WholeProgram, APathFromTheCurrentFolderOpensWhateverBytesItsNameHas) {
+    const std::u16string name = platform::fromFileName("caf\xE9 \xFF.tq4");
+    const std::u16string path = writePuzzle(u"sets/" + name, puzzleOf({"##.", ".##"}));
+    const WorkingIn working(appFolder.path());
+
+    std::string argument = "sets/caf\xE9";
+    std::string rest = "\xFF.tq4";
+    ASSERT_TRUE(start(joinArguments(std::array{argument.data(), rest.data()})));
+    platform::steering::advance(200);
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(gstrPuzzlePath, path);
+}
+
 TEST_F(WholeProgram, ABadCommandLineEndsItBeforeAnyWindowOpens) {
     writeSetting(setting::kSecretNoSplash, false);
+    const WorkingIn gone(appFolder.makeFolder(u"gone"));
+    std::filesystem::remove(platform::toFileName(appFolder.path(u"gone")));
+
     expectStandardBox(QMessageBox::Critical, u"不正なコマンドラインです");
     EXPECT_FALSE(start(u"cat.tq4"));
     EXPECT_THAT(log.take(), IsEmpty());

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "core/puzzle_data.h"
 #include "core/puzzle_file.h"
 #include "core/set_file.h"
+#include "platform/unicode.h"
 #include "tests/support/program_test.h"
 
 namespace tessa::test {
@@ -93,6 +95,16 @@ TEST_F(KilledSave, LeavesTheOldFileOrTheNewAndNothingThatPassesForAnother) {
         for (const auto kind : {kPuzzleExtension, kDrawingExtension, kSetExtension})
             EXPECT_FALSE(hasExtension(name, kind));
     }
+
+    // A minute on, no save can still be writing them, and the next one clears them away.
+    for (const std::u16string& name : leftOver) {
+        std::filesystem::last_write_time(
+            platform::toFileName(folder + name),
+            std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    }
+    saveAll(0);
+    EXPECT_THAT(platform::listFiles(folder),
+                testing::UnorderedElementsAre(u"set001.tq4", u"set001.mo4", u"set###.tg4"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "platform/qt_bridge.h"
+#include "platform/unicode.h"
 #include "tests/support/program_test.h"
 
 namespace tessa {
@@ -23,6 +24,16 @@ TEST_F(Links, TheManualIsFoundInAFolderOfAnyName) {
     const QUrl page = parsed(helpPageLink());
     if (page.scheme().startsWith("http")) GTEST_SKIP() << "This build has its help on the web.";
     EXPECT_EQ(fromQt(page.toLocalFile()), u"/ゲーム/100% #1?/help/index.html");
+    EXPECT_EQ(shownAddress(helpPageLink()), u"/ゲーム/100% #1?/help/index.html");
+
+    gstrAppFolder = platform::fromFileName("/caf\xE9/");
+    EXPECT_EQ(platform::fileOfUrl(parsed(helpPageLink())), gstrAppFolder + u"help/index.html");
+    EXPECT_EQ(shownAddress(helpPageLink()), gstrAppFolder + u"help/index.html");
+}
+
+TEST_F(Links, AnAddressOnTheWebIsShownAsItStands) {
+    EXPECT_EQ(shownAddress(u"https://example.org/a%20b"), u"https://example.org/a%20b");
+    EXPECT_EQ(shownAddress(u"file:///a%20b/%e3%81%82%zz"), u"/a b/あ%zz");
 }
 
 TEST_F(Links, TheSupportMailHasItsSubject) {

@@ -30,7 +30,7 @@ TEST_F(Messages, AQuestionThatCannotBeShownIsCancelled) {
 }
 
 TEST_F(Messages, AFileErrorIsWordedByItsNumber) {
-    for (const int number : {0, 61, 71, 75, 50}) ReportFileError({static_cast<ErrorNumber>(number)});
+    for (const int number : {0, 61, 71, 75, 70, 50}) ReportFileError({static_cast<ErrorNumber>(number)});
 
     EXPECT_THAT(messages, testing::Each(testing::Field(&test::ShownMessage::style, Ask{16})));
     EXPECT_THAT(takeMessages(),
@@ -38,6 +38,9 @@ TEST_F(Messages, AFileErrorIsWordedByItsNumber) {
                             u"空き容量が不足しているか、書き込み禁止デバイスです。",
                             u"書き込み禁止デバイスやファイルが読取専用などで書き込みができませんでした。\r\n"
                             u"書き込み権限があるか確認してください。",
+                            u"エラーが発生しました。\r\rエラー番号  70\r\r"
+                            u"ファイルを読み込むことができませんでした。\r\n"
+                            u"フォルダや特殊なファイルでないか、読み取り権限があるか確認してください。",
                             u"エラーが発生しました。\r\rエラー番号  50\r\r" +
                                 FileError{ErrorNumber::InvalidFile}.description()));
 }

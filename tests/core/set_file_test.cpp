@@ -36,6 +36,18 @@ TEST(SetFormat, ReadsWhatATextEditorMakesOfIt) {
     }
 }
 
+TEST(SetFormat, AStemThatBeginsWithAByteOrderMarkKeepsIt) {
+    const std::pair<std::string, std::u16string> stems[] = {
+        {"\xEF\xBB\xBFZoo", u"\uFEFFZoo"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFZoo", u"\uFEFF\uFEFFZoo"},
+    };
+    for (const auto& [bytes, stem] : stems) {
+        const SetFile set{kAnimals.header, stem, 7, 10};
+        EXPECT_EQ(decodeSet(setText(bytes, " 7", " 10")), set);
+        EXPECT_EQ(decodeSet(encodeSet(set)), set);
+    }
+}
+
 TEST(SetFormat, TheCurrentNumberIsBroughtIntoTheSet) {
     EXPECT_EQ(decodeSet(setText("Zoo", "0", "10")).current, 1);
     EXPECT_EQ(decodeSet(setText("Zoo", "11", "10")).current, 10);

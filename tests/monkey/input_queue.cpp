@@ -119,7 +119,7 @@ void InputQueue::drop(QWidget& widget, Point at, const std::vector<std::u16strin
     add("drop " + platform::toUtf8(paths.front()) + " on " + placeText(widget, at), [=] {
         if (!window || !window->isVisible()) return;
         QList<QUrl> urls;
-        for (const std::u16string& path : paths) urls << QUrl::fromLocalFile(toQt(path));
+        for (const std::u16string& path : paths) urls << platform::urlOfFile(path);
         QMimeData files;
         files.setUrls(urls);
 

@@ -13,6 +13,7 @@
 #include "platform/qt_bridge.h"
 #include "platform/single_instance.h"
 #include "platform/steering.h"
+#include "platform/unicode.h"
 #include "tests/platform/child_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -50,6 +51,29 @@ TEST(Desktop, ASteeredPointerStillMovesOverTheWindowUnderIt) {
     runEvents();
     EXPECT_THAT(window.moves, testing::ElementsAre(std::pair(Point{10, 20}, true)));
     EXPECT_EQ(pointerPosition(), (Point{300, 300}));
+}
+
+TEST(Desktop, ALinkIsOpenedOnlyWhenTheDesktopsOpenerFindsAProgramForIt) {
+    const TempFolder folder;
+    const auto path = withVariable("PATH", toQt(folder.path()) + ":" + qEnvironmentVariable("PATH"));
+    const auto opener = [&](const std::string& ending) {
+        folder.write(u"xdg-open",
+                     "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\n" + ending + "\n");
+        QFile::setPermissions(toQt(folder.path(u"xdg-open")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+
+    opener("exit 3");
+    EXPECT_FALSE(openLink(fromFileName("/caf\xE9/index.html")));
+    EXPECT_EQ(folder.read(u"asked"), "file:///caf%E9/index.html");
+    EXPECT_FALSE(openLink(u"javascript:alert(1)"));
+    EXPECT_EQ(folder.read(u"asked"), "file:///caf%E9/index.html");
+
+    opener("exit 0");
+    EXPECT_TRUE(openLink(u"https://example.org/"));
+    opener("exec sleep 60");
+    EXPECT_TRUE(openLink(u"mailto:someone@example.org"));
+    EXPECT_EQ(folder.read(u"asked"), "mailto:someone@example.org");
 }
 
 TEST(Application, HasTheFontThatTheLayoutsWereMadeFor) {

@@ -186,6 +186,21 @@ TEST_F(PlayScreen, TheHelpMenuAsksBeforeItOpensAPage) {
     EXPECT_THAT(platform::steering::openedLinks(), ElementsAre(helpPageLink(), supportMailLink()));
 }
 
+TEST_F(PlayScreen, APageThatCannotBeOpenedIsNamedSoThatItCanBeOpenedByHand) {
+    platform::steering::refuseLinks(true);
+    answers = {Answer::Ok, Answer::Ok};
+    hand->runCommand(Item::HelpContents);
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[1].text,
+              u"ヘルプ画面を表示できませんでした。\r\n次の" +
+                  std::u16string(helpPageLink().starts_with(u"file:") ? u"ファイル" : u"アドレス") +
+                  u"をブラウザで開いてください。\r\n\r\n" + shownAddress(helpPageLink()));
+    EXPECT_EQ(messages[1].style, Ask::Warning);
+
+    hand->runCommand(Item::SupportMail);
+    EXPECT_EQ(messages.size(), 2U);
+}
+
 TEST_F(PlayScreen, TheDemoCyclesThroughItsSlidesUntilTheFirstPress) {
     Stage stage(*hand, *hand);
     stage.board.resize(480, 360);

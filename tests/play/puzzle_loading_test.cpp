@@ -1,9 +1,12 @@
+#include <sys/stat.h>
+
 #include "core/app_state.h"
 #include "core/music.h"
 #include "core/puzzle_data.h"
 #include "core/questions.h"
 #include "core/set_file.h"
 #include "platform/steering.h"
+#include "platform/unicode.h"
 #include "play/dialogs/chooser.h"
 #include "tests/play/play_screen_fixture.h"
 #include "tests/support/modal.h"
@@ -149,7 +152,11 @@ TEST_F(PuzzleLoading, ADamagedFileEndsOnTheTitleScreen) {
         {writeFile(u"magic.TQ4", platform::Bytes(200, 1)), u"エラー番号  50"},
         {appFolder.write(u"header.tg4", "no set"), u"エラー番号  50"},
         {appFolder.path(u"missing.tq4"), u"エラー番号  53"},
+        {appFolder.makeFolder(u"folder.tq4"),
+         u"エラー番号  70\r\rファイルを読み込むことができませんでした。"},
+        {appFolder.path(u"pipe.tg4"), u"エラー番号  70\r\rファイルを読み込むことができませんでした。"},
     };
+    mkfifo(platform::toFileName(appFolder.path(u"pipe.tg4")).c_str(), S_IRWXU);
     for (const auto& [damaged, message] : cases) {
         play();
         open(damaged);
@@ -169,6 +176,13 @@ TEST_F(PuzzleLoading, OnlyOneExistingPuzzleOrSetCanBeDropped) {
     EXPECT_TRUE(drop({puzzle}));
     wait(200);
     EXPECT_EQ(gstrPuzzlePath, puzzle);
+
+    const std::u16string notUtf8 =
+        writePuzzle(platform::fromFileName("caf\xE9.tq4"), puzzleOf(kSmallPicture));
+    EXPECT_TRUE(drop({notUtf8}));
+    wait(200);
+    EXPECT_EQ(gstrPuzzlePath, notUtf8);
+    EXPECT_TRUE(playing());
 }
 
 TEST_F(PuzzleLoading, UntilTheLoaderHasRunASaveGoesToTheOldFile) {

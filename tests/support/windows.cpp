@@ -211,7 +211,7 @@ void drag(QWidget& widget, const std::vector<Point>& path, Qt::MouseButton butto
 
 bool dropFiles(QWidget& widget, const std::vector<std::u16string>& paths) {
     QList<QUrl> urls;
-    for (const std::u16string& path : paths) urls << QUrl::fromLocalFile(platform::toQt(path));
+    for (const std::u16string& path : paths) urls << platform::urlOfFile(path);
     QMimeData files;
     files.setUrls(urls);
 
