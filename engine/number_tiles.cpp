@@ -64,6 +64,9 @@ Size digitSizeFor(int pitch) {
     return {3, 7};
 }
 
+// Blank columns that a number keeps at either side of its tile, so that it reads apart from its neighbours.
+constexpr int kMargin = 2;
+
 void letterThreeDigits(DeviceContext& tile, int value, Colour ink) {
     const int pitch = tile.width();
     const std::array digits = {value / 100, value / 10 % 10, value % 10};
@@ -71,14 +74,21 @@ void letterThreeDigits(DeviceContext& tile, int value, Colour ink) {
     const auto widthOf = [&](int digit) { return digit == 1 ? 1 : size.width; };
     const int inkWidth = widthOf(digits[0]) + widthOf(digits[1]) + widthOf(digits[2]);
 
-    if (inkWidth + 2 > pitch) {
-        // There is no room for gaps: the first digit stands above the other two.
-        drawDigit(tile, {0, 0, 3, 5}, digits[0], ink);
-        drawDigit(tile, {2, 4, 3, 5}, digits[1], ink);
-        drawDigit(tile, {6, 4, 3, 5}, digits[2], ink);
+    if (inkWidth + 2 + 2 * kMargin > pitch) {
+        // No room for the margins: the first digit stands over the gap between the other two, a 1 short.
+        const Size pair{3, 5};
+        const int firstWidth = digits[0] == 1 ? 1 : pair.width;
+        const int firstHeight = digits[0] == 1 ? 3 : pair.height;
+        const int left = (pitch - 2 * pair.width) / 2;
+        const int top = std::max((pitch - firstHeight - 1 - pair.height) / 2, 0);
+        const int pairTop = std::min(top + firstHeight + 1, pitch - pair.height);
+        const int gapColumn = left + pair.width;
+        drawDigit(tile, {gapColumn - firstWidth / 2, top, firstWidth, firstHeight}, digits[0], ink);
+        drawDigit(tile, {left, pairTop, pair.width, pair.height}, digits[1], ink);
+        drawDigit(tile, {gapColumn + 1, pairTop, pair.width, pair.height}, digits[2], ink);
         return;
     }
-    const int gap = std::clamp((pitch - inkWidth) / 4, 1, 2);
+    const int gap = std::clamp((pitch - inkWidth - 2 * kMargin) / 2, 1, 2);
     int x = (pitch - inkWidth - 2 * gap) / 2;
     for (const int digit : digits) {
         drawDigit(tile, {x, (pitch - size.height) / 2, widthOf(digit), size.height}, digit, ink);
@@ -86,12 +96,13 @@ void letterThreeDigits(DeviceContext& tile, int value, Colour ink) {
     }
 }
 
+// In the colours of the sheet's numbers of two digits, which may stand on a ground of their own.
 DeviceContext letteredTile(NumberSheet sheet, NumberTile number) {
-    const Point zero = tileOrigin(sheet.pitch, {0, number.checked, number.highlighted});
-    const Colour ground = sheet.tiles->pixel(zero);
+    const Point ten = tileOrigin(sheet.pitch, {10, number.checked, number.highlighted});
+    const Colour ground = sheet.tiles->pixel(ten);
     DeviceContext tile(sheet.pitch, sheet.pitch, ground);
     letterThreeDigits(tile, number.value,
-                      inkOf(*sheet.tiles, {zero.x, zero.y, sheet.pitch, sheet.pitch}, ground));
+                      inkOf(*sheet.tiles, {ten.x, ten.y, sheet.pitch, sheet.pitch}, ground));
     return tile;
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ranges>
+#include <string>
+#include <vector>
+
 #include <QImage>
 
 #include "core/theme_data.h"
@@ -40,6 +45,52 @@ TEST(Pictures, EachIsDeliveredInTheSizeThatTheProgramCutsItUpBy) {
         pictures.emplace_back(resource(QString::asprintf("AutoDemo/Demo%02d", slide)), QSize(480, 360));
 
     for (const auto& [path, size] : pictures) EXPECT_EQ(QImage(path).size(), size) << path.toStdString();
+}
+
+// The blank columns at the sides of a tile, and the widest run of blank columns between its first and last
+// ink.
+struct Spacing {
+    int left = 0;
+    int right = 0;
+    int inside = 0;
+};
+
+Spacing spacingOf(const QImage& sheet, const QRect& tile) {
+    const QRgb ground = sheet.pixel(tile.topLeft());
+    std::vector<bool> inked;
+    for (int x = tile.left(); x <= tile.right(); ++x) {
+        bool ink = false;
+        for (int y = tile.top(); y <= tile.bottom(); ++y) ink = ink || sheet.pixel(x, y) != ground;
+        inked.push_back(ink);
+    }
+    const auto first = std::ranges::find(inked, true);
+    const auto last = std::ranges::find(inked | std::views::reverse, true).base();
+    Spacing spacing{static_cast<int>(first - inked.begin()), static_cast<int>(inked.end() - last)};
+    int run = 0;
+    for (auto column = first; column < last; ++column) {
+        run = *column ? 0 : run + 1;
+        spacing.inside = std::max(spacing.inside, run);
+    }
+    return spacing;
+}
+
+// Clues stand side by side with only a grid line between them, so a number of two digits must not fill its
+// tile, nor open a gap inside itself as wide as the one to its neighbour.
+TEST(Pictures, ANumberOfTwoDigitsKeepsClearOfTheEdgesOfItsTile) {
+    const std::vector<std::pair<int, int>> pitchesAndMargins{{19, 2}, {15, 2}, {11, 2}, {9, 1}};
+    for (const auto& [pitch, margin] : pitchesAndMargins) {
+        const QImage sheet(builtin("numbers" + QString::number(pitch * 10)));
+        for (const QPoint form : {QPoint(0, 0), QPoint(10, 0), QPoint(0, 10), QPoint(10, 10)}) {
+            for (int number = 10; number < 100; ++number) {
+                const QPoint place = form + QPoint(number / 10, number % 10);
+                const Spacing spacing = spacingOf(sheet, QRect(place * pitch, QSize(pitch, pitch)));
+                const std::string tile = std::to_string(number) + " at pitch " + std::to_string(pitch);
+                EXPECT_GE(spacing.left, margin) << tile;
+                EXPECT_GE(spacing.right, margin) << tile;
+                EXPECT_LE(spacing.inside, 1) << tile;
+            }
+        }
+    }
 }
 
 TEST(Pictures, APatchChangesTheTitleScreenWithoutASeam) {

@@ -181,7 +181,7 @@ TEST_F(Painting, EveryClueOfThreeDigitsHasItsOwnPictureInTheColoursOfItsForm) {
         SetBitmap(pitch + 1);
         const Point checkedAndLit = {10 * pitch, 10 * pitch};
         numbers = DeviceContext(20 * pitch, 20 * pitch, kBlack);
-        numbers.setPixel(checkedAndLit + Point{3, 3}, kGreen);
+        numbers.setPixel(checkedAndLit + Point{pitch + 3, 3}, kGreen);
 
         std::set<std::vector<Colour>> pictures;
         for (int clue = 100; clue <= 255; ++clue) {
@@ -194,6 +194,28 @@ TEST_F(Painting, EveryClueOfThreeDigitsHasItsOwnPictureInTheColoursOfItsForm) {
             pictures.insert(tile);
         }
         EXPECT_EQ(pictures.size(), 156u);
+    }
+}
+
+// A full line of a hundred cells may stand beside another, so 100 must not fill its tile either.
+TEST_F(Painting, AHundredLeavesTheSidesOfItsTileBlank) {
+    lend({"#"});
+    const std::vector<std::pair<int, int>> pitchesAndMargins{{19, 2}, {15, 2}, {11, 2}, {9, 1}};
+    for (const auto& [pitch, margin] : pitchesAndMargins) {
+        SCOPED_TRACE(pitch);
+        SetBitmap(pitch + 1);
+        numbers = DeviceContext(20 * pitch, 20 * pitch, kWhite);
+        numbers.setPixel({pitch + 3, 3}, kBlack);
+        mmPutOne(0, 0, 100, 0, 0);
+        std::string columns;
+        for (int x = 0; x < pitch; ++x) {
+            bool inked = false;
+            for (int y = 0; y < pitch; ++y)
+                inked = inked || picture.pixel(kOrigin + Point{1 + x, 1 + y}) == kBlack;
+            columns += inked ? '#' : '.';
+        }
+        EXPECT_GE(columns.find('#'), static_cast<std::size_t>(margin)) << columns;
+        EXPECT_LE(columns.rfind('#'), static_cast<std::size_t>(pitch - 1 - margin)) << columns;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "assets/pictures/tool/drawings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -40,6 +41,28 @@ std::map<QString, DigitFace> readDigitFaces() {
     return faces;
 }
 
+QStringList glyphOf(const DigitFace& rows, int digit) {
+    QStringList glyph;
+    for (const QStringList& row : rows) glyph << row.at(digit);
+    return glyph;
+}
+
+// The columns of a glyph from the first to the last that holds ink in any row.
+QStringList inkColumns(const QStringList& glyph) {
+    qsizetype first = glyph.front().size();
+    qsizetype last = -1;
+    for (const QString& row : glyph) {
+        for (qsizetype x = 0; x < row.size(); ++x) {
+            if (row[x] == '.') continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    QStringList columns;
+    for (const QString& row : glyph) columns << row.mid(first, last - first + 1);
+    return columns;
+}
+
 }  // namespace
 
 void setDrawingsFolder(const QString& folder) {
@@ -68,10 +91,18 @@ QImage DrawingSheet::picture(const QString& id, int size) const {
 void drawPixelNumber(QPainter& painter, const QRect& area, int number, const QString& face, QColor colour) {
     static const std::map<QString, DigitFace> faces = readDigitFaces();
     const DigitFace& rows = faces.at(face);
+    const QString digits = QString::number(number);
+    // The digits of a longer number are set tight, without their blank columns: a 1 then opens no hole in
+    // the middle of its number, and the number keeps its distance from the next one.
+    std::vector<QStringList> glyphs;
+    for (const QChar digit : digits) {
+        const QStringList glyph = glyphOf(rows, digit.digitValue());
+        glyphs.push_back(digits.size() > 1 ? inkColumns(glyph) : glyph);
+    }
     int y = area.top() + (area.height() - static_cast<int>(rows.size())) / 2;
-    for (const QStringList& digits : rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         QStringList parts;
-        for (const QChar digit : QString::number(number)) parts << digits.at(digit.digitValue());
+        for (const QStringList& glyph : glyphs) parts << glyph.at(static_cast<qsizetype>(row));
         const QString pixels = parts.join('.');
         int x = area.left() + (area.width() - static_cast<int>(pixels.size()) + 1) / 2;
         for (const QChar pixel : pixels) {

@@ -21,10 +21,12 @@ struct TileSize {
     const char* twoDigitFace;
 };
 
+// Two digits take a narrower face than one, so that a number keeps two blank columns on either side of its
+// tile (one at the smallest pitch) and reads apart from the number beside it.
 constexpr std::array<TileSize, 4> kTileSizes{{
     {19, 0, "7x13", "7x13"},
-    {15, 19, "6x11", "6x11"},
-    {11, 34, "5x9", "4x9"},
+    {15, 19, "6x11", "5x11"},
+    {11, 34, "5x9", "3x9"},
     {9, 45, "5x7", "3x7"},
 }};
 constexpr int kLargest = 19;
@@ -60,6 +62,12 @@ void drawCellPair(QPainter& painter, const QRect& black, const TileStyle& style,
     const QRect cross = black.translated(2 * kGroupWidth, 0);
     painter.fillRect(cross, inBeam ? kBeamGreen : paler(style.colour, 0.94));
     drawCross(painter, cross, inBeam ? mix(style.colour, kBeamGreen, 0.4) : paler(style.colour, 0.52));
+}
+
+// At the smallest pitch two digits leave a single pixel on either side of their tile, no wider than the gap
+// between them; a faint ground then holds them together as one number, apart from its neighbours.
+bool groupsItsDigits(int pitch, int number) {
+    return pitch == kTileSizes.back().pitch && number >= 10;
 }
 
 }  // namespace
@@ -100,7 +108,8 @@ QImage numberSheet(int pitch) {
             for (int number = 0; number < 100; ++number) {
                 const QPoint place = form.quadrant * 10 + QPoint(number / 10, number % 10);
                 const QRect tile(place * pitch, QSize(pitch, pitch));
-                painter.fillRect(tile, form.ground);
+                painter.fillRect(
+                    tile, groupsItsDigits(pitch, number) ? mix(form.ground, form.digits, 0.1) : form.ground);
                 drawPixelNumber(painter, tile, number, number < 10 ? size.oneDigitFace : size.twoDigitFace,
                                 form.digits);
             }
