@@ -36,6 +36,7 @@ SkinnedWindow::SkinnedWindow(QWidget* owner, Qt::WindowFlags flags, FrameStyle s
     : Canvas(owner, flags | Qt::Window | Qt::FramelessWindowHint),
       frame_(std::make_unique<WindowFrame>(*this, style)) {
     if (gstrThemeFile.empty()) LoadTheme();
+    giveKeysToTheWindowThatIsUp();
     wearTheme();
     previewKeysOf(*this, [this](const QKeyEvent& key) { return previewKey(key); });
 }
