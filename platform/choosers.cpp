@@ -12,12 +12,48 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include "platform/qt_bridge.h"
 
 namespace platform {
 
 namespace {
+
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
+// The file model writes sizes and dates in the system's locale, which is English on a machine without
+// Japanese; the view writes them in its own.
+class InViewLocale : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
+        if (!files) return;
+        if (index.column() == kDateColumn) {
+            option->text = option->locale.toString(files->lastModified(index), QLocale::ShortFormat);
+        } else if (!files->isDir(index)) {
+            option->text = option->locale.formattedDataSize(files->size(index));
+        }
+    }
+};
+
+// The columns are made as wide as a size and a date of the C locale, which is too narrow for others.
+void showWholeSizesAndDates(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    auto* files = dialog.findChild<QFileSystemModel*>("qt_filesystem_model");
+    if (!details || !files) return;
+    for (const int column : {kSizeColumn, kDateColumn}) {
+        details->setItemDelegateForColumn(column, new InViewLocale(details));
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, details,
+                         [details, column] { details->resizeColumnToContents(column); });
+    }
+}
 
 // Shows a dialog that was made with `new`, and destroys it. Its owner may take it along while it is up.
 template <typename Dialog, typename ReadAnswer>
@@ -55,6 +91,7 @@ void startAt(QFileDialog& dialog, const QString& path) {
 
 std::optional<FileChoice> chooseFile(WindowHandle owner, FileChoice request, QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(owner, toQt(request.title));
+    showWholeSizesAndDates(*dialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.askToOverwrite);
     dialog->setAcceptMode(mode);
@@ -83,6 +120,7 @@ public:
 
     FolderDialog(QWidget* owner, const QString& prompt, const QString& start, Acceptable acceptable)
         : QFileDialog(owner, {}, start), acceptable_(std::move(acceptable)) {
+        showWholeSizesAndDates(*this);
         setFileMode(Directory);
         setOption(ShowDirsOnly);
         addLine("prompt")->setText(prompt);

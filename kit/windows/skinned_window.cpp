@@ -21,9 +21,7 @@ QPalette themed(QPalette palette) {
     palette.setColor(QPalette::Button, toQt(glngThemeBack));
     palette.setColor(QPalette::Mid, toQt(glngThemeColor1));
     palette.setColor(QPalette::Disabled, QPalette::Base, toQt(glngThemeBack));
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::Highlight, toQt(glngThemeColor2));
-    return palette;
+    return withThemeHighlight(palette);
 }
 
 bool isAltF4(const QKeyEvent& key) {
