@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,6 +23,7 @@ namespace platform {
 namespace {
 
 constexpr int kSizeColumn = 1;
+constexpr int kKindColumn = 2;
 constexpr int kDateColumn = 3;
 
 // The file model writes sizes and dates in the system's locale, which is English on a machine without
@@ -43,16 +45,14 @@ protected:
     }
 };
 
-// The columns are made as wide as a size and a date of the C locale, which is too narrow for others.
-void showWholeSizesAndDates(QFileDialog& dialog) {
+// The columns would keep the width of an English size, kind and date, which is too narrow for others.
+void showWholeDetails(QFileDialog& dialog) {
     auto* details = dialog.findChild<QTreeView*>("treeView");
-    auto* files = dialog.findChild<QFileSystemModel*>("qt_filesystem_model");
-    if (!details || !files) return;
-    for (const int column : {kSizeColumn, kDateColumn}) {
+    if (!details) return;
+    for (const int column : {kSizeColumn, kDateColumn})
         details->setItemDelegateForColumn(column, new InViewLocale(details));
-        QObject::connect(files, &QFileSystemModel::directoryLoaded, details,
-                         [details, column] { details->resizeColumnToContents(column); });
-    }
+    for (const int column : {kSizeColumn, kKindColumn, kDateColumn})
+        details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 // Shows a dialog that was made with `new`, and destroys it. Its owner may take it along while it is up.
@@ -91,7 +91,7 @@ void startAt(QFileDialog& dialog, const QString& path) {
 
 std::optional<FileChoice> chooseFile(WindowHandle owner, FileChoice request, QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(owner, toQt(request.title));
-    showWholeSizesAndDates(*dialog);
+    showWholeDetails(*dialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.askToOverwrite);
     dialog->setAcceptMode(mode);
@@ -120,7 +120,7 @@ public:
 
     FolderDialog(QWidget* owner, const QString& prompt, const QString& start, Acceptable acceptable)
         : QFileDialog(owner, {}, start), acceptable_(std::move(acceptable)) {
-        showWholeSizesAndDates(*this);
+        showWholeDetails(*this);
         setFileMode(Directory);
         setOption(ShowDirsOnly);
         addLine("prompt")->setText(prompt);
