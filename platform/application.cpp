@@ -4,10 +4,13 @@
 #include <xcb/xcb.h>
 
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -34,10 +37,35 @@ QPalette lightPalette() {
     return palette;
 }
 
+// Qt's Japanese has no words yet for the kinds of entry that its file dialogs list, apart from files.
+class EntryKindsInJapanese : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        static constexpr std::pair<std::string_view, std::u16string_view> kWords[] = {
+            {"Folder", u"フォルダ"},
+            {"Drive", u"ドライブ"},
+            {"Unknown", u"不明"},
+        };
+        if (!context || !source || std::string_view(context) != "QAbstractFileIconProvider") return {};
+        for (const auto& [english, japanese] : kWords)
+            if (english == source) return toQt(japanese);
+        return {};
+    }
+};
+
+// Dates and numbers in Qt's own dialogs follow the locale, which must not be the system's: that is English on
+// a machine without Japanese. Widgets take it when they are made.
 void speakJapanese() {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    QApplication::installTranslator(new EntryKindsInJapanese(qApp));
 }
 
 // Left to itself, the allocator keeps the room of every piece of music and every board that it has seen.

@@ -9,7 +9,8 @@ namespace platform {
 // which aborts without one.
 bool prepareDisplay();
 
-// Gives Qt's controls the program's font, a light look that ignores a dark desktop, and Japanese captions.
+// Gives Qt's controls the program's font, a light look that ignores a dark desktop, and Japanese captions,
+// dates and numbers.
 // Call it right after the QApplication is made. Closing the last window does not end the event loop.
 void setUpApplication();
 

@@ -7,17 +7,53 @@
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include "platform/qt_bridge.h"
 
 namespace platform {
 
 namespace {
+
+constexpr int kSizeColumn = 1;
+constexpr int kKindColumn = 2;
+constexpr int kDateColumn = 3;
+
+// The file model writes sizes and dates in the system's locale, which is English on a machine without
+// Japanese; the view writes them in its own.
+class InViewLocale : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
+        if (!files) return;
+        if (index.column() == kDateColumn) {
+            option->text = option->locale.toString(files->lastModified(index), QLocale::ShortFormat);
+        } else if (!files->isDir(index)) {
+            option->text = option->locale.formattedDataSize(files->size(index));
+        }
+    }
+};
+
+// The columns would keep the width of an English size, kind and date, which is too narrow for others.
+void showWholeDetails(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details) return;
+    for (const int column : {kSizeColumn, kDateColumn})
+        details->setItemDelegateForColumn(column, new InViewLocale(details));
+    for (const int column : {kSizeColumn, kKindColumn, kDateColumn})
+        details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
 
 // Shows a dialog that was made with `new`, and destroys it. Its owner may take it along while it is up.
 template <typename Dialog, typename ReadAnswer>
@@ -55,6 +91,7 @@ void startAt(QFileDialog& dialog, const QString& path) {
 
 std::optional<FileChoice> chooseFile(WindowHandle owner, FileChoice request, QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(owner, toQt(request.title));
+    showWholeDetails(*dialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.askToOverwrite);
     dialog->setAcceptMode(mode);
@@ -83,6 +120,7 @@ public:
 
     FolderDialog(QWidget* owner, const QString& prompt, const QString& start, Acceptable acceptable)
         : QFileDialog(owner, {}, start), acceptable_(std::move(acceptable)) {
+        showWholeDetails(*this);
         setFileMode(Directory);
         setOption(ShowDirsOnly);
         addLine("prompt")->setText(prompt);

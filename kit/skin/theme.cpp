@@ -1,5 +1,8 @@
 #include "kit/skin/theme.h"
 
+#include <QApplication>
+#include <QPalette>
+
 #include "core/app_state.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -8,6 +11,7 @@
 #include "kit/skin/painting.h"
 #include "platform/application.h"
 #include "platform/pictures.h"
+#include "platform/qt_bridge.h"
 #include "platform/random.h"
 
 namespace tessa {
@@ -46,6 +50,17 @@ void LoadTheme() {
     }
 
     lendCellTiles(readSetting(setting::kMenuMasu));
+    // Drop-down lists, list views and the file dialogs are windows of their own, and take the program's
+    // palette.
+    QApplication::setPalette(withThemeHighlight(QApplication::palette()));
+}
+
+QPalette withThemeHighlight(QPalette palette) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, platform::toQt(glngThemeColor1));
+        palette.setColor(group, QPalette::HighlightedText, platform::toQt(platform::kBlack));
+    }
+    return palette;
 }
 
 std::optional<platform::DeviceContext> loadSkinPicture(std::u16string_view stem) {

@@ -7,12 +7,18 @@
 #include "core/theme_data.h"
 #include "platform/device_context.h"
 
+class QPalette;
+
 namespace tessa {
 
 class SkinnedWindow;
 
-// Chooses the theme by the settings, loads its pictures and lends the cell tiles. It repaints no window.
+// Chooses the theme by the settings, loads its pictures and lends the cell tiles. It repaints no window, but
+// Qt's own controls take the theme's highlight at once.
 void LoadTheme();
+
+// A highlight as the game's menus draw it: the theme's medium colour under black text.
+QPalette withThemeHighlight(QPalette palette);
 
 // The current theme's picture of that name, such as "LeftTop", if its file can be read.
 std::optional<platform::DeviceContext> loadSkinPicture(std::u16string_view stem);

@@ -21,9 +21,7 @@ QPalette themed(QPalette palette) {
     palette.setColor(QPalette::Button, toQt(glngThemeBack));
     palette.setColor(QPalette::Mid, toQt(glngThemeColor1));
     palette.setColor(QPalette::Disabled, QPalette::Base, toQt(glngThemeBack));
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::Highlight, toQt(glngThemeColor2));
-    return palette;
+    return withThemeHighlight(palette);
 }
 
 bool isAltF4(const QKeyEvent& key) {
@@ -36,6 +34,7 @@ SkinnedWindow::SkinnedWindow(QWidget* owner, Qt::WindowFlags flags, FrameStyle s
     : Canvas(owner, flags | Qt::Window | Qt::FramelessWindowHint),
       frame_(std::make_unique<WindowFrame>(*this, style)) {
     if (gstrThemeFile.empty()) LoadTheme();
+    giveKeysToTheWindowThatIsUp();
     wearTheme();
     previewKeysOf(*this, [this](const QKeyEvent& key) { return previewKey(key); });
 }

@@ -1,6 +1,7 @@
 #include "kit/windows/window_helpers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -33,6 +34,42 @@ QWidget* frontWindow() {
     MainWindow* main = MainWindow::current();
     return main && main->isVisible() ? main : nullptr;
 }
+
+// Waits for the change to be over, such as one main window giving way to the next, before it looks.
+class KeysToTheWindowThatIsUp : public QObject {
+public:
+    KeysToTheWindowThatIsUp() : QObject(qApp) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // What the desktop does of its own, such as minimising, it also gives the focus for.
+        const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+        if (shownOrHidden && !event->spontaneous() && isOwnWindow(*watched)) lookSoon();
+        return false;
+    }
+
+private:
+    // Menus and tooltips take no keys from the window below them.
+    static bool isOwnWindow(const QObject& object) {
+        if (!object.isWidgetType()) return false;
+        const auto& widget = static_cast<const QWidget&>(object);
+        return widget.isWindow() && widget.windowType() != Qt::Popup && widget.windowType() != Qt::ToolTip;
+    }
+
+    void lookSoon() {
+        if (std::exchange(looking_, true)) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                looking_ = false;
+                QWidget* front = frontWindow();
+                if (front && !front->isActiveWindow()) FocusFormIfReady(*front);
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool looking_ = false;
+};
 
 class LoopUntilHidden : public QEventLoop {
 public:
@@ -82,6 +119,11 @@ void FocusFormIfReady(QWidget& window) {
     if (window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) return;
     const QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog || dialog == &window) window.activateWindow();
+}
+
+void giveKeysToTheWindowThatIsUp() {
+    static bool given = false;
+    if (!std::exchange(given, true)) new KeysToTheWindowThatIsUp;
 }
 
 void FocusTextIfReady(QWidget& textBox) {

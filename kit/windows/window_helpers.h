@@ -22,6 +22,10 @@ void PlaceInWorkArea(QWidget& window, platform::Point place, platform::Size size
 // or waits for a dialog.
 void FocusFormIfReady(QWidget& window);
 void FocusTextIfReady(QWidget& textBox);
+// From now on, whenever one of the program's windows is shown or hidden, the keys go to the window that is
+// up: the dialog in front, or else the main window. A desktop that gives a new window no focus of its own, or
+// none to the window that stays when another goes, would otherwise leave them nowhere until a click.
+void giveKeysToTheWindowThatIsUp();
 void SelectAllText(QLineEdit& textBox);
 // From now on, however the box gets the focus.
 void selectAllOnFocus(QLineEdit& textBox);

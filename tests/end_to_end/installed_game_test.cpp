@@ -44,7 +44,7 @@ void blacken(const RunningGame& game, Point cell) {
 // A program folder that was installed in one place and moved to another.
 class InstalledGame : public WindowTest {
 protected:
-    InstalledGame() {
+    explicit InstalledGame(NewWindows newWindows = NewWindows::Focused) : x({1280, 900}, newWindows) {
         presetSettings(x, "[Menu]\nWallPaper=0\n");
         install(scratch.path(u"installed"));
         EXPECT_TRUE(QDir().rename(toQt(scratch.path(u"installed")), toQt(scratch.path(u"別の 場所"))));
@@ -86,6 +86,34 @@ protected:
     const std::u16string folder = scratch.path(u"別の 場所/");
     const std::u16string firstPuzzle = folder + u"パズル/1_入門/puzzle001.tq4";
 };
+
+// There the program alone hands the keys from window to window.
+class OnADesktopThatFocusesNoNewWindow : public InstalledGame {
+protected:
+    OnADesktopThatFocusesNoNewWindow() : InstalledGame(NewWindows::Unfocused) {}
+};
+
+TEST_F(OnADesktopThatFocusesNoNewWindow, TheKeysGoToTheWindowThatIsUpWithoutAClick) {
+    RunningGame game(x, folder);
+    game.openEditor(10);
+    x.keys("alt+f r");
+    game.confirm(kAppTitle);
+    game.nextMainWindow(kAppTitle);
+
+    // A file dialog, and the exit's question, each give the keys back as they close.
+    x.keys("ctrl+n");
+    game.nextWindow();
+    x.keys("Escape");
+    game.mainWindow();
+    x.keys("alt+F4");
+    game.nextWindow(kAppTitle);
+    x.keys("Escape");
+    game.mainWindow();
+    x.keys("ctrl+n");
+    game.nextWindow();
+    x.keys("Escape");
+    EXPECT_EQ(game.exit(), 0);
+}
 
 TEST_F(InstalledGame, AShippedPuzzleIsSolvedFromTheTitleScreenToTheRankingInItsFile) {
     const PuzzleFile shipped = loadPuzzleFile(firstPuzzle);

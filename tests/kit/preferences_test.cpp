@@ -1,11 +1,14 @@
 // The preferences dialog, and the player and icon dialogs behind it.
 
+#include <QAbstractItemView>
+
 #include "core/dialog_data.h"
 #include "core/settings.h"
 #include "kit/dialogs/icon_chooser.h"
 #include "kit/dialogs/player_dialog.h"
 #include "kit/dialogs/preferences_dialog.h"
 #include "kit/skin/image_holder.h"
+#include "platform/qt_bridge.h"
 #include "platform/settings.h"
 #include "tests/support/modal.h"
 #include "tests/support/picture_text.h"
@@ -79,6 +82,21 @@ TEST_F(Preferences, TilesLinesAndColourApplyAsTheyAreChosen) {
         EXPECT_EQ(readSetting(setting::kMenuFrame) + readSetting(setting::kMenuMasu), 0);
         EXPECT_TRUE(control<QCheckBox>(dialog, "chkMove").isChecked());
         EXPECT_EQ(glngTheme, 2) << "the random colour waits for the next start";
+        click(dialog, "cmdCancel");
+    });
+}
+
+TEST_F(Preferences, DropDownListsHighlightInTheColoursOfTheThemeAsItIsChosen) {
+    open([](Opt& dialog) {
+        auto& tiles = control<QComboBox>(dialog, "cmbBlock");
+        for (const int theme : {1, 3}) {
+            click(control(dialog, "picBorder"), {50, theme * 24 + 10});
+            tiles.showPopup();
+            const QPalette list = tiles.view()->palette();
+            EXPECT_EQ(platform::fromQt(list.color(QPalette::Highlight)), kThemes[theme].medium);
+            EXPECT_EQ(list.color(QPalette::HighlightedText), Qt::black);
+            tiles.hidePopup();
+        }
         click(dialog, "cmdCancel");
     });
 }

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileDialog>
 #include <QWhatsThis>
 
 #include "core/app_state.h"
@@ -231,6 +232,16 @@ TEST_F(Themes, AReskinnedWindowLooksLikeOneMadeInTheNewTheme) {
     const platform::DeviceContext pink = screenshotOf(*makeDialog());
     EXPECT_TRUE(shows(screenshotOf(*reskinned), {}, pink, pink.bounds()));
     EXPECT_FALSE(shows(blue, {}, pink, pink.bounds()));
+}
+
+TEST_F(Themes, QtsOwnWindowsHighlightInTheThemesColours) {
+    for (const int theme : {1, 4}) {
+        writeSetting(setting::kMenuFrame, theme + 1);
+        LoadTheme();
+        const QPalette fileDialog = QFileDialog().palette();
+        EXPECT_EQ(fromQt(fileDialog.color(QPalette::Highlight)), kThemes[theme].medium);
+        EXPECT_EQ(fileDialog.color(QPalette::HighlightedText), Qt::black);
+    }
 }
 
 TEST_F(Themes, MissingSkinFilesLeaveWhatWasThere) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QLabel>
 #include <QListView>
@@ -54,6 +55,19 @@ TEST(FileChooser, ListsByPatternThenByKindWithoutCase) {
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->path, folder.path(u"c.BMP"));
     EXPECT_EQ(choice->kind, 1);
+}
+
+TEST(FileChooser, SpeaksJapaneseWhateverTheLocaleOfTheSystem) {
+    const TempFolder folder;
+    const std::u16string subfolder = folder.makeFolder(u"絵");
+    whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.locale().toString(QDate(2026, 12, 29), "MMMM d"), u"12月 29");
+        const auto* files = dialog.findChild<QFileSystemModel*>("qt_filesystem_model");
+        const QModelIndex kind = files->index(toQt(subfolder), 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kind.data().toString() == u"フォルダ"; }));
+        dialog.reject();
+    });
+    EXPECT_FALSE(chooseFileToOpen(nullptr, {.path = folder.path(u"")}));
 }
 
 TEST(FileChooser, AsksAboutOverwritingTheNameWithItsDefaultExtension) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 #include "platform/qt_bridge.h"
@@ -80,7 +81,7 @@ std::optional<int> ChildProcess::exitCode() {
     return process_.exitCode();
 }
 
-XServer::XServer(platform::Size screen)
+XServer::XServer(platform::Size screen, NewWindows newWindows)
     : environment_(QProcessEnvironment::systemEnvironment()), connection_(nullptr, xcb_disconnect) {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         environment_.insert(name, platform::toQt(home_.path()));
@@ -107,11 +108,24 @@ XServer::XServer(platform::Size screen)
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
 
     const std::u16string ready = home_.path(u"openbox-ready");
-    windowManager_ = startQuietly("openbox", {"--startup", "touch '" + platform::toQt(ready) + "'"});
+    QStringList options{"--startup", "touch '" + platform::toQt(ready) + "'"};
+    if (newWindows == NewWindows::Unfocused) options << "--config-file" << unfocusingConfiguration();
+    windowManager_ = startQuietly("openbox", options);
     require(eventually([&ready] { return platform::isFile(ready); }), "openbox did not start");
 }
 
 XServer::~XServer() = default;
+
+QString XServer::unfocusingConfiguration() const {
+    constexpr auto kFocused = "<focusNew>yes</focusNew>";
+    QFile usual("/etc/xdg/openbox/rc.xml");
+    require(usual.open(QIODevice::ReadOnly), "openbox has no configuration to start from");
+    QByteArray configuration = usual.readAll();
+    require(configuration.contains(kFocused), "openbox no longer says that it focuses new windows");
+
+    configuration.replace(kFocused, "<focusNew>no</focusNew>");
+    return platform::toQt(home_.write(u"openbox-unfocusing.xml", std::string_view(configuration)));
+}
 
 std::unique_ptr<ChildProcess> XServer::start(const QString& program, const QStringList& arguments) const {
     return std::make_unique<ChildProcess>(program, arguments, environment_, ChildProcess::Errors::Shown);

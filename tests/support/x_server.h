@@ -49,10 +49,14 @@ struct XWindow {
     bool popup = false;  // a menu or a tooltip, which the window manager does not manage
 };
 
+// Whether the window manager gives the keyboard to a window when it appears. Where it does not, only the
+// windows that ask for it get it.
+enum class NewWindows { Focused, Unfocused };
+
 // Xvfb with openbox. Whatever cannot be done throws, which fails the test.
 class XServer {
 public:
-    explicit XServer(platform::Size screen = {1280, 900});
+    explicit XServer(platform::Size screen = {1280, 900}, NewWindows newWindows = NewWindows::Focused);
     ~XServer();
 
     // Programs started on one server share their settings, which lie in home().
@@ -86,6 +90,8 @@ public:
     void drag(const std::vector<platform::Point>& path, int button = 1) const;
 
 private:
+    // The usual configuration of openbox, but for the focus of new windows.
+    QString unfocusingConfiguration() const;
     std::unique_ptr<ChildProcess> startQuietly(const QString& program, const QStringList& arguments) const;
     std::uint32_t atom(const std::string& name) const;
     std::string property(std::uint32_t window, const std::string& name) const;
