@@ -37,30 +37,35 @@ void postMoveEvent(QPoint at) {
                                 shiftDown() ? Qt::ShiftModifier : Qt::NoModifier));
 }
 
-// The desktop's opener finds the program for an address, and ends at once when there is none; without a
-// desktop of its own it runs a browser until it is closed. So one that still runs after a while has found
-// one.
-constexpr int kOpenerPatience = 3000;  // ms
+void later(std::function<void()> call) {
+    if (call) QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection);
+}
 
-bool openWithDesktop(const QUrl& url) {
+// The desktop's opener finds the program for an address, and ends at once when there is none. Without a
+// desktop of its own it runs a browser until that is closed, so nothing may wait for it.
+void openWithDesktop(const QUrl& url, std::function<void()> notOpened) {
     const QString opener = QStandardPaths::findExecutable("xdg-open");
-    if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url)) later(std::move(notOpened));
+        return;
+    }
 
     auto* process = new QProcess(qApp);
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    // Every other error is followed by the end of the process.
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, notOpened](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         process->deleteLater();
+                         later(notOpened);
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, notOpened](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0) later(notOpened);
+                     });
     process->start(opener, {QString::fromLatin1(url.toEncoded())});
-    if (!process->waitForStarted()) {
-        delete process;
-        return false;
-    }
-    if (!process->waitForFinished(kOpenerPatience)) {
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        return true;
-    }
-    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    delete process;
-    return opened;
 }
 
 }  // namespace
@@ -106,14 +111,16 @@ bool shiftDown() {
     return QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-bool openLink(std::u16string_view address) {
+void openLink(std::u16string_view address, std::function<void()> notOpened) {
     if (steered().recording) {
         steered().links.emplace_back(address);
-        return !steered().linksRefused;
+        if (steered().linksRefused) later(std::move(notOpened));
+        return;
     }
     const QUrl url = address.starts_with(u'/') ? urlOfFile(address) : QUrl(toQt(address));
-    if (!QStringList{"http", "https", "mailto", "file"}.contains(url.scheme())) return false;
-    return openWithDesktop(url);
+    if (!QStringList{"http", "https", "mailto", "file"}.contains(url.scheme()))
+        return later(std::move(notOpened));
+    openWithDesktop(url, std::move(notOpened));
 }
 
 Hourglass::Hourglass() {

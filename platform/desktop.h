@@ -1,6 +1,7 @@
 // The screen, the pointer, the keyboard's state, and other programs.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -24,9 +25,9 @@ bool buttonDown(Button button);
 bool buttonsSwapped();
 bool shiftDown();
 
-// Opens a web, mail or file address in the user's own program, without a shell. False when it could not, as
-// far as the desktop tells within a moment or two.
-bool openLink(std::u16string_view address);
+// Opens a web, mail or file address in the user's own program, without a shell, and returns at once. When the
+// desktop finds no program for it, `notOpened` is called later, as events run.
+void openLink(std::u16string_view address, std::function<void()> notOpened = {});
 
 // Shows the hourglass pointer over every window for as long as it lives.
 class Hourglass {

@@ -78,7 +78,8 @@ Hand::Hand(Shell& shell)
                   }),
       analysis_(stage_, completion_),
       loader_(stage_, {.StartPuzzle = [this](const PuzzleFile& file) { StartPuzzle(file); },
-                       .ReturnToTitle = [this] { ReturnToTitle(); }}) {
+                       .ReturnToTitle = [this] { ReturnToTitle(); }}),
+      help_(*this) {
     setObjectName("Hand");
     gstrPrizeWord.clear();
     gdatPrizeDate = 0;
@@ -129,8 +130,8 @@ void Hand::addCommands() {
         {Item::PreviousPuzzle, [this] { loader_.mnuMondai_Click(-1); }},
         {Item::ChoosePuzzle, [this] { loader_.mnuView_Click(); }},
 
-        {Item::HelpContents, mnuCaption_Click},
-        {Item::ProductPage, mnuWeb_Click},
+        {Item::HelpContents, [this] { help_.mnuCaption_Click(); }},
+        {Item::ProductPage, [this] { help_.mnuWeb_Click(); }},
         {Item::SupportMail, mnuMail_Click},
         {Item::About, mnuAbout_Click},
 
@@ -382,6 +383,7 @@ void Hand::Form_Unload() {
     putPuzzleAway();
     stage_.tools.closeAll();
     loader_.cancel();
+    help_.cancel();
     title_.hide();
     StopMusic();
     Set_hDC(nullptr);

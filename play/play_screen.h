@@ -6,6 +6,7 @@
 #include "play/screen/auto_analysis.h"
 #include "play/screen/board_input.h"
 #include "play/screen/completion.h"
+#include "play/screen/help_commands.h"
 #include "play/screen/puzzle_loader.h"
 #include "play/screen/stage.h"
 #include "play/screen/title_screen.h"
@@ -75,6 +76,7 @@ private:
     Completion completion_;
     AutoAnalysis analysis_;
     PuzzleLoader loader_;
+    HelpPages help_;
 };
 
 }  // namespace tessa

@@ -53,27 +53,50 @@ TEST(Desktop, ASteeredPointerStillMovesOverTheWindowUnderIt) {
     EXPECT_EQ(pointerPosition(), (Point{300, 300}));
 }
 
-TEST(Desktop, ALinkIsOpenedOnlyWhenTheDesktopsOpenerFindsAProgramForIt) {
+// The fake opener fails for files and succeeds for web pages at once. For anything else it runs, as a browser
+// would, until the test lets it fail, and succeeds by itself after two seconds: a caller that waited for it
+// would never hear of the failure.
+constexpr char kOpener[] = R"(#!/bin/sh
+folder=$(dirname "$0")
+printf '%s\n' "$1" >> "$folder/asked"
+case "$1" in
+    file:*) exit 3 ;;
+    https:*) exit 0 ;;
+esac
+for tenth in $(seq 20); do
+    [ -e "$folder/fail" ] && exit 3
+    sleep 0.1
+done
+)";
+
+TEST(Desktop, ALinkIsReportedLaterWhenTheDesktopsOpenerFindsNoProgramForIt) {
     const TempFolder folder;
     const auto path = withVariable("PATH", toQt(folder.path()) + ":" + qEnvironmentVariable("PATH"));
-    const auto opener = [&](const std::string& ending) {
-        folder.write(u"xdg-open",
-                     "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\n" + ending + "\n");
-        QFile::setPermissions(toQt(folder.path(u"xdg-open")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    folder.write(u"xdg-open", kOpener);
+    QFile::setPermissions(toQt(folder.path(u"xdg-open")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    std::vector<std::u16string> notOpened;
+    const auto open = [&](const std::u16string& address) {
+        openLink(address, [&notOpened, address] { notOpened.push_back(address); });
     };
 
-    opener("exit 3");
-    EXPECT_FALSE(openLink(fromFileName("/caf\xE9/index.html")));
-    EXPECT_EQ(folder.read(u"asked"), "file:///caf%E9/index.html");
-    EXPECT_FALSE(openLink(u"javascript:alert(1)"));
-    EXPECT_EQ(folder.read(u"asked"), "file:///caf%E9/index.html");
+    const std::u16string file = fromFileName("/caf\xE9/index.html");
+    open(file);
+    open(u"javascript:alert(1)");
+    EXPECT_THAT(notOpened, testing::IsEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notOpened.size() == 2; }));
+    EXPECT_THAT(notOpened, testing::ElementsAre(u"javascript:alert(1)", file));
+    EXPECT_EQ(folder.read(u"asked"), "file:///caf%E9/index.html\n");
 
-    opener("exit 0");
-    EXPECT_TRUE(openLink(u"https://example.org/"));
-    opener("exec sleep 60");
-    EXPECT_TRUE(openLink(u"mailto:someone@example.org"));
-    EXPECT_EQ(folder.read(u"asked"), "mailto:someone@example.org");
+    open(u"https://example.org/");
+    open(u"mailto:someone@example.org");
+    QTest::qWait(300);
+    EXPECT_EQ(notOpened.size(), 2U);
+    folder.write(u"fail");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notOpened.size() == 3; }));
+    EXPECT_EQ(notOpened.back(), u"mailto:someone@example.org");
+    EXPECT_THAT(folder.read(u"asked"), testing::AllOf(testing::HasSubstr("\nhttps://example.org/\n"),
+                                                      testing::HasSubstr("\nmailto:someone@example.org\n")));
 }
 
 TEST(Application, HasTheFontThatTheLayoutsWereMadeFor) {

@@ -186,10 +186,19 @@ TEST_F(PlayScreen, TheHelpMenuAsksBeforeItOpensAPage) {
     EXPECT_THAT(platform::steering::openedLinks(), ElementsAre(helpPageLink(), supportMailLink()));
 }
 
+// The desktop tells only once the command has ended, and the warning does not come over another dialog.
 TEST_F(PlayScreen, APageThatCannotBeOpenedIsNamedSoThatItCanBeOpenedByHand) {
     platform::steering::refuseLinks(true);
     answers = {Answer::Ok, Answer::Ok};
     hand->runCommand(Item::HelpContents);
+    EXPECT_EQ(messages.size(), 1U);
+    whenModal<Opt>([&](Opt& dialog) {
+        wait(1000);
+        EXPECT_EQ(messages.size(), 1U);
+        click(dialog, "cmdCancel");
+    });
+    hand->runCommand(Item::Preferences);
+    wait(200);
     ASSERT_EQ(messages.size(), 2U);
     EXPECT_EQ(messages[1].text,
               u"ヘルプ画面を表示できませんでした。\r\n次の" +
@@ -198,7 +207,19 @@ TEST_F(PlayScreen, APageThatCannotBeOpenedIsNamedSoThatItCanBeOpenedByHand) {
     EXPECT_EQ(messages[1].style, Ask::Warning);
 
     hand->runCommand(Item::SupportMail);
+    wait(200);
     EXPECT_EQ(messages.size(), 2U);
+}
+
+// The desktop can tell after the player has left for the editor, whose window the warning must not come over.
+TEST_F(PlayScreen, APageThatCannotBeOpenedIsNotNamedOnceTheScreenHasGivenWay) {
+    platform::steering::refuseLinks(true);
+    hand->runCommand(Item::ProductPage);
+    glngAppState = AppState::DrawingEditor;
+    hand->Unload();
+    ASSERT_THAT(shell.closed, ElementsAre(hand.get()));
+    wait(1000);
+    EXPECT_EQ(messages.size(), 1U);
 }
 
 TEST_F(PlayScreen, TheDemoCyclesThroughItsSlidesUntilTheFirstPress) {
