@@ -31,6 +31,8 @@ public:
     Line(Axis axis, int index);
 
     bool isColumn() const { return axis_ == Axis::Columns; }
+    Axis axis() const { return axis_; }
+    int index() const { return index_; }
     int length() const { return length_; }
     bool contains(int p) const { return static_cast<unsigned>(p) < static_cast<unsigned>(length_); }
 

@@ -83,7 +83,7 @@ void LineMemory::flip(int line, int p, int bits) {
     contentsOf(line)[p / kCellsPerWord] ^= static_cast<std::uint64_t>(bits)
                                            << (p % kCellsPerWord * kBitsPerCell);
     Record& record = records_[line];
-    ++record.version;
+    record.version = ++lastVersion_;
     if (!record.isLookedUp) return;
     record.isLookedUp = false;
     const std::uint64_t bit = std::uint64_t{1} << (line % 64);
@@ -150,6 +150,7 @@ void LineMemory::startAfresh() {
     board_.assign(width_ * height_, Cell::Blank);
     contents_.assign(lineCount_ * words_, 0);
     records_.assign(lineCount_, {});
+    for (Record& record : records_) record.version = ++lastVersion_;
 
     const int wordsOfLines = lineCount_ / 64 + 1;
     const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % 64);

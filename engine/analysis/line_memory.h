@@ -27,6 +27,16 @@ public:
         if (width_ == puzzle.width && height_ == puzzle.height) follow(row * width_ + col);
     }
 
+    struct Version {
+        int line = 0;
+        std::uint64_t stamp = 0;  // never the same for other cells, and never 0
+    };
+    // While a technique runs, which lines and cells it meets.
+    Version versionOf(const Line& line) const {
+        const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
+        return {number, records_[number].version};
+    }
+
     // Calls visit(axis, index) for each unfinished line in which the technique is not known to find nothing,
     // in their order, until it answers false. Once a contradiction is flagged every unfinished line is
     // visited, since a technique may then change cells where it would otherwise find nothing.
@@ -48,7 +58,7 @@ private:
     };
 
     struct Record {
-        std::uint32_t version = 0;  // changes with every cell of the line
+        std::uint64_t version = 0;  // changes with every cell of the line
         bool isLookedUp = false;    // whether `fruitless` belongs to the contents as they are
         TechniqueSet* fruitless = nullptr;
         TechniqueSet passing;  // stands in for an entry of `seen` that is not worth keeping
@@ -72,6 +82,7 @@ private:
     bool isSamePuzzle() const;
     void startAfresh();
 
+    std::uint64_t lastVersion_ = 0;
     int width_ = 0;
     int height_ = 0;
     int lineCount_ = 0;
@@ -97,7 +108,7 @@ void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
         if (!record.isLookedUp) lookUp(line);
         if ((*record.fruitless)[bit] && !contradicted()) continue;
 
-        const std::uint32_t version = record.version;
+        const std::uint64_t version = record.version;
         const bool isRow = line < height_;
         if (!visit(isRow ? Axis::Rows : Axis::Columns, isRow ? line : line - height_)) return;
         if (record.version == version && !isDone(line) && !contradicted()) noteFruitless(line, bit);
