@@ -37,7 +37,7 @@ public:
     bool contains(int p) const { return static_cast<unsigned>(p) < static_cast<unsigned>(length_); }
 
     bool isDone() const { return doneFlags(axis_)[index_] != 0; }
-    void markDone() const { doneFlags(axis_)[index_] = kSet; }
+    void markDone() const;
 
     // Positions and clues count from the other end.
     Line mirrored() const {
@@ -99,9 +99,7 @@ public:
         for (int p = from; p <= to; ++p) put(p, value);
     }
     // Goes round the cell writer: nothing is checked, flagged or drawn.
-    void overwrite(int p, Cell value) const {
-        if (contains(p)) cells_[p * cellStep_] = value;
-    }
+    void overwrite(int p, Cell value) const;
 
 private:
     void decide(int p, Cell value) const;

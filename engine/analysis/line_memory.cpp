@@ -59,12 +59,26 @@ LineMemory& lineMemory() {
 
 void LineMemory::catchUp() {
     if (!isSamePuzzle()) startAfresh();
+    catchUpWithDoneFlags();
     if (sameBytes(board_.data(), puzzle.board, board_.size())) return;
 
     for (int row = 0; row < height_; ++row) {
         const int first = row * width_;
         if (sameBytes(&board_[first], puzzle.board + first, width_)) continue;
         for (int at = first; at < first + width_; ++at) follow(at);
+    }
+}
+
+void LineMemory::catchUpWithDoneFlags() {
+    DoneFlag* const rows = done_.data();
+    DoneFlag* const columns = rows + height_;
+    if (sameBytes(rows, puzzle.rowDone, height_) && sameBytes(columns, puzzle.columnDone, width_)) return;
+    std::copy_n(puzzle.rowDone, height_, rows);
+    std::copy_n(puzzle.columnDone, width_, columns);
+    std::ranges::fill(isDone_, 0);
+    isDone_.back() = ~std::uint64_t{0} << (lineCount_ % 64);
+    for (int line = 0; line < lineCount_; ++line) {
+        if (done_[line] != 0) isDone_[line / 64] |= std::uint64_t{1} << (line % 64);
     }
 }
 
@@ -154,6 +168,9 @@ void LineMemory::startAfresh() {
 
     const int wordsOfLines = lineCount_ / 64 + 1;
     const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % 64);
+    done_.assign(lineCount_, 0);
+    isDone_.assign(wordsOfLines, 0);
+    isDone_.back() = pastTheLast;
     for (std::vector<std::uint64_t>& idle : idle_) {
         idle.assign(wordsOfLines, 0);
         idle.back() = pastTheLast;

@@ -37,6 +37,14 @@ public:
         return {number, records_[number].version};
     }
 
+    // Follows a line that the engine has just marked done. The done flags are compared as the board is.
+    void noteDone(const Line& line) {
+        if (width_ != puzzle.width || height_ != puzzle.height) return;
+        const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
+        done_[number] = kSet;
+        isDone_[number / 64] |= std::uint64_t{1} << (number % 64);
+    }
+
     // Calls visit(axis, index) for each unfinished line in which the technique is not known to find nothing,
     // in their order, until it answers false. Once a contradiction is flagged every unfinished line is
     // visited, since a technique may then change cells where it would otherwise find nothing.
@@ -67,9 +75,7 @@ private:
 
     int lineOfRow(int row) const { return row; }
     int lineOfColumn(int col) const { return height_ + col; }
-    bool isDone(int line) const {
-        return line < height_ ? puzzle.rowDone[line] != 0 : puzzle.columnDone[line - height_] != 0;
-    }
+    bool isDone(int line) const { return (isDone_[line / 64] >> (line % 64) & 1) != 0; }
     std::uint64_t* contentsOf(int line) { return &contents_[line * words_]; }
 
     // The first line from `from` on that a technique has to visit, or the number of lines.
@@ -79,6 +85,7 @@ private:
     void flip(int line, int p, int bits);
     void follow(int at);
 
+    void catchUpWithDoneFlags();
     bool isSamePuzzle() const;
     void startAfresh();
 
@@ -90,6 +97,8 @@ private:
     std::vector<Clue> rowClues_;
     std::vector<Clue> columnClues_;
     std::vector<Cell> board_;
+    std::vector<DoneFlag> done_;
+    std::vector<std::uint64_t> isDone_;  // a bit for each line, from done_; the bits past the last are set
     std::vector<std::uint64_t> contents_;
     std::vector<Record> records_;
     // For each technique, a bit for each line in which it is known to find nothing. The bits past the last
@@ -103,7 +112,6 @@ template <typename Visit>
 void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
     const auto bit = static_cast<std::size_t>(technique);
     for (int line = nextWithWork(bit, 0); line < lineCount_; line = nextWithWork(bit, line + 1)) {
-        if (isDone(line)) continue;
         Record& record = records_[line];
         if (!record.isLookedUp) lookUp(line);
         if ((*record.fruitless)[bit] && !contradicted()) continue;
@@ -116,14 +124,17 @@ void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
 }
 
 inline int LineMemory::nextWithWork(std::size_t technique, int from) const {
-    if (contradicted()) return from;
     const std::vector<std::uint64_t>& idle = idle_[technique];
+    const bool visitsAll = contradicted();
+    const auto unfinished = [&](std::size_t word) {
+        return ~isDone_[word] & (visitsAll ? ~std::uint64_t{0} : ~idle[word]);
+    };
     auto word = static_cast<std::size_t>(from / 64);
     if (word >= idle.size()) return lineCount_;
-    std::uint64_t pending = ~idle[word] & (~std::uint64_t{0} << (from % 64));
+    std::uint64_t pending = unfinished(word) & (~std::uint64_t{0} << (from % 64));
     while (pending == 0) {
         if (++word == idle.size()) return lineCount_;
-        pending = ~idle[word];
+        pending = unfinished(word);
     }
     return static_cast<int>(word * 64) + std::countr_zero(pending);
 }
