@@ -2,6 +2,7 @@
 // near end of a line; the mirrored view applies it to the far end.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/analysis/cell_writer.h"
@@ -66,23 +67,32 @@ public:
 
     // The first position from `from` up to `to` that holds the value, or else the one after them.
     int find(Cell value, int from, int to) const {
-        while (from <= to && !holds(from, value)) ++from;
-        return from;
+        if (from > to) return from;
+        // The walks below look only at the part of their stretch that lies in the line.
+        for (int p = std::max(from, 0), last = std::min(to, length_ - 1); p <= last; ++p) {
+            if (at(p) == value) return p;
+        }
+        return to + 1;
     }
     // The first position from `from` down to `to` that holds the value, or else the one before them.
     int findBack(Cell value, int from, int to) const {
-        while (from >= to && !holds(from, value)) --from;
-        return from;
+        if (from < to) return from;
+        for (int p = std::min(from, length_ - 1), first = std::max(to, 0); p >= first; --p) {
+            if (at(p) == value) return p;
+        }
+        return to - 1;
     }
     // The last of the black cells that follow p, or p when none does; never beyond `limit`.
     int runEnd(int p, int limit) const {
-        while (p < limit && isBlack(p + 1)) ++p;
+        if (p < -1) return p;
+        for (const int last = std::min(limit, length_ - 1); p < last && at(p + 1) == Cell::Black;) ++p;
         return p;
     }
     int runEnd(int p) const { return runEnd(p, length_); }
     // Likewise the first of the black cells that lead up to p.
     int runStart(int p, int limit = 0) const {
-        while (p > limit && isBlack(p - 1)) --p;
+        if (p > length_) return p;
+        for (const int first = std::max(limit, 0); p > first && at(p - 1) == Cell::Black;) --p;
         return p;
     }
 
@@ -103,6 +113,8 @@ public:
 
 private:
     void decide(int p, Cell value) const;
+    // Only where the position lies in the line.
+    Cell at(int p) const { return cells_[p * cellStep_]; }
 
     Axis axis_;
     int index_;
