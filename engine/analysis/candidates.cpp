@@ -179,7 +179,7 @@ struct LineWalks {
 LineWalks& walksOf(const LineFrame& frame) {
     static std::vector<LineWalks> lines;
     const auto [number, version] = lineMemory().versionOf(frame.line);
-    if (std::ssize(lines) <= number) lines.resize(number + 1);
+    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
     LineWalks& walks = lines[number];
     if (walks.version == version && walks.firstOpen == frame.firstOpen && walks.lastOpen == frame.lastOpen &&
         walks.leftBlocks == frame.leftBlocks && walks.rightBlocks == frame.rightBlocks) {

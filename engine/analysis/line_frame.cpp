@@ -1,5 +1,6 @@
 #include "engine/analysis/line_frame.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/analysis/line_memory.h"
@@ -48,7 +49,7 @@ LineFrame openStretchOf(const Line& line) {
     static std::vector<Kept> lines;
     static Kept unkept;
     const auto [number, version] = lineMemory().versionOf(line);
-    if (std::ssize(lines) <= number) lines.resize(number + 1);
+    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
     Kept& kept = line.isMirrored() ? unkept : lines[number];
     if (kept.version == version)
         return {line, kept.firstOpen, kept.lastOpen, kept.leftBlocks, kept.rightBlocks};

@@ -52,11 +52,6 @@ std::uint64_t hashOf(const std::uint64_t* words, int count) {
 
 }  // namespace
 
-LineMemory& lineMemory() {
-    static LineMemory memory;
-    return memory;
-}
-
 void LineMemory::catchUp() {
     if (!isSamePuzzle()) startAfresh();
     catchUpWithDoneFlags();

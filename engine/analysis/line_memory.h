@@ -31,6 +31,7 @@ public:
         int line = 0;
         std::uint64_t stamp = 0;  // never the same for other cells, and never 0
     };
+    int lineCount() const { return lineCount_; }
     // While a technique runs, which lines and cells it meets.
     Version versionOf(const Line& line) const {
         const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
@@ -106,7 +107,11 @@ private:
     std::vector<std::uint64_t> idle_[kTechniqueCount];
 };
 
-LineMemory& lineMemory();
+// The library's one memory, which the cell writer and the techniques share.
+inline LineMemory theLineMemory;
+inline LineMemory& lineMemory() {
+    return theLineMemory;
+}
 
 template <typename Visit>
 void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
