@@ -165,15 +165,19 @@ struct EndWalks {
     }
 };
 
-// The walks of one line for one frame, from its start and from its end.
+// The walks of one line for one frame, from its start and from its end, and the answers that they have given.
+// The techniques ask about the same runs one after the other, and each answer holds while the line stays.
 struct LineWalks {
     std::uint64_t version = 0;  // of the line's cells, as the line memory counts them
     int firstOpen = 0;
     int lastOpen = 0;
     int leftBlocks = 0;
     int rightBlocks = 0;
+    std::uint64_t walked = 0;  // a number for this start of the walks, never the same for another
     EndWalks fromStart;
     EndWalks fromEnd;
+    std::vector<std::uint64_t> answeredIn;  // for each cell, the start of the walks that gave its answer
+    std::vector<Candidates> answers;
 };
 
 LineWalks& walksOf(const LineFrame& frame) {
@@ -185,6 +189,10 @@ LineWalks& walksOf(const LineFrame& frame) {
         walks.leftBlocks == frame.leftBlocks && walks.rightBlocks == frame.rightBlocks) {
         return walks;
     }
+    static std::uint64_t lastWalked = 0;
+    walks.walked = ++lastWalked;
+    walks.answeredIn.resize(frame.line.length());
+    walks.answers.resize(frame.line.length());
     walks.version = version;
     walks.firstOpen = frame.firstOpen;
     walks.lastOpen = frame.lastOpen;
@@ -207,8 +215,8 @@ Candidates mirrored(const Line& line, Candidates range) {
     return {line.lastClue() - range.last, line.lastClue() - range.first};
 }
 
-// What this gives after it has flagged a contradiction means nothing. The cell lies in the line.
-Candidates narrowDown(const LineFrame& frame, int cell) {
+// The candidates of a cell in the open stretch, which is not white, with the run of `runLength` through it.
+Candidates candidatesOf(const LineFrame& frame, LineWalks& walks, int cell, int runLength) {
     const Line& line = frame.line;
     const int lastClue = line.lastClue();
     const Candidates anyClue{0, lastClue};
@@ -216,24 +224,6 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
         if (!contradicted()) line.put(cell, Cell::White);
         return answer;
     };
-    if (line.isWhite(cell)) return anyClue;
-
-    int runLength = 0;
-    if (line.isBlack(cell)) {
-        const Run run{line.runStart(cell), line.runEnd(cell)};
-        // Anchoring has closed every run at an end of a line that can be satisfied.
-        if (run.first == 0 || run.last == line.length() - 1) {
-            flagContradiction();
-            return anyClue;
-        }
-        runLength = run.length();
-    }
-    if (frame.firstRemaining() > lastClue || frame.lastRemaining() < 0) {
-        countFill(line);
-        return anyClue;
-    }
-
-    LineWalks& walks = walksOf(frame);
     const LineFrame fromEnd = frame.mirrored();
     const int cellFromEnd = line.opposite(cell);
 
@@ -256,6 +246,39 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
     range = {std::max(range.first, reaching.first), std::min(range.last, reaching.last)};
     if (range.empty()) return unreachable(anyClue);
     return longEnough(line, range, runLength);
+}
+
+// What this gives after it has flagged a contradiction means nothing. The cell lies in the line.
+Candidates narrowDown(const LineFrame& frame, int cell) {
+    const Line& line = frame.line;
+    const int lastClue = line.lastClue();
+    const Candidates anyClue{0, lastClue};
+    if (line.isWhite(cell)) return anyClue;
+
+    int runLength = 0;
+    if (line.isBlack(cell)) {
+        const Run run{line.runStart(cell), line.runEnd(cell)};
+        // Anchoring has closed every run at an end of a line that can be satisfied.
+        if (run.first == 0 || run.last == line.length() - 1) {
+            flagContradiction();
+            return anyClue;
+        }
+        runLength = run.length();
+    }
+    if (frame.firstRemaining() > lastClue || frame.lastRemaining() < 0) {
+        countFill(line);
+        return anyClue;
+    }
+
+    LineWalks& walks = walksOf(frame);
+    if (walks.answeredIn[cell] == walks.walked) return walks.answers[cell];
+    const Candidates answer = candidatesOf(frame, walks, cell, runLength);
+    // An answer that has decided a cell or found a contradiction would not be given again.
+    if (!contradicted() && lineMemory().versionOf(line).stamp == walks.version) {
+        walks.answeredIn[cell] = walks.walked;
+        walks.answers[cell] = answer;
+    }
+    return answer;
 }
 
 }  // namespace
