@@ -32,7 +32,7 @@ public:
         std::uint64_t stamp = 0;  // never the same for other cells, and never 0
     };
     int lineCount() const { return lineCount_; }
-    // While a technique runs, which lines and cells it meets.
+    // The line's number and the version of its cells. Up to date while a technique runs, from its catchUp on.
     Version versionOf(const Line& line) const {
         const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
         return {number, records_[number].version};
