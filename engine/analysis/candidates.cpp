@@ -11,8 +11,7 @@ namespace {
 // Each bound below is found from both ends of the line: what is a highest clue from one is a lowest from the
 // other. A walk from an end does not depend on the cell in question, only on how far it goes, so it is made
 // once and taken further when a cell beyond its reach is asked about. It starts again only when the line's
-// cells or the frame change, which spares the techniques that ask about many cells of a line, and the
-// techniques after them.
+// cells or the frame change, which spares the techniques that ask about many cells of a line.
 
 // The first clue from `next` on that can hold a run of the length.
 int firstToHold(const LineFrame& frame, int next, int length) {
@@ -165,42 +164,64 @@ struct EndWalks {
     }
 };
 
-// The walks of one line for one frame, from its start and from its end, and the answers that they have given.
-// The techniques ask about the same runs one after the other, and each answer holds while the line stays.
-struct LineWalks {
+// The cells and the frame that walks or answers were made for. They hold for as long as both stay.
+struct Standing {
     std::uint64_t version = 0;  // of the line's cells, as the line memory counts them
     int firstOpen = 0;
     int lastOpen = 0;
     int leftBlocks = 0;
     int rightBlocks = 0;
-    std::uint64_t walked = 0;  // a number for this start of the walks, never the same for another
-    EndWalks fromStart;
-    EndWalks fromEnd;
-    std::vector<std::uint64_t> answeredIn;  // for each cell, the start of the walks that gave its answer
-    std::vector<Candidates> answers;
+
+    static Standing of(const LineFrame& frame, std::uint64_t version) {
+        return {version, frame.firstOpen, frame.lastOpen, frame.leftBlocks, frame.rightBlocks};
+    }
+    friend bool operator==(const Standing&, const Standing&) = default;
 };
 
-LineWalks& walksOf(const LineFrame& frame) {
-    static std::vector<LineWalks> lines;
+// The walks from both ends of the line that a technique is asking about. It asks about one line at a time,
+// and what the walks answer is kept for the techniques after it.
+struct Walks {
+    int line = -1;
+    Standing standing;
+    EndWalks fromStart;
+    EndWalks fromEnd;
+};
+
+Walks& walksOf(const LineFrame& frame) {
+    static Walks walks;
     const auto [number, version] = lineMemory().versionOf(frame.line);
-    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
-    LineWalks& walks = lines[number];
-    if (walks.version == version && walks.firstOpen == frame.firstOpen && walks.lastOpen == frame.lastOpen &&
-        walks.leftBlocks == frame.leftBlocks && walks.rightBlocks == frame.rightBlocks) {
-        return walks;
-    }
-    static std::uint64_t lastWalked = 0;
-    walks.walked = ++lastWalked;
-    walks.answeredIn.resize(frame.line.length());
-    walks.answers.resize(frame.line.length());
-    walks.version = version;
-    walks.firstOpen = frame.firstOpen;
-    walks.lastOpen = frame.lastOpen;
-    walks.leftBlocks = frame.leftBlocks;
-    walks.rightBlocks = frame.rightBlocks;
+    const Standing standing = Standing::of(frame, version);
+    if (walks.line == number && walks.standing == standing) return walks;
+    walks.line = number;
+    walks.standing = standing;
     walks.fromStart.start(frame);
     walks.fromEnd.start(frame.mirrored());
     return walks;
+}
+
+// The answers given about the cells of one line. The techniques ask about the same runs one after the other.
+struct Answers {
+    struct Answer {
+        std::uint64_t given = 0;  // while the answers stood as `given` says
+        Candidates candidates;
+    };
+    Standing standing;
+    std::uint64_t given = 0;  // a number for this standing, never the same for another
+    std::vector<Answer> byCell;
+};
+
+Answers& answersOf(const LineFrame& frame) {
+    static std::vector<Answers> lines;
+    static std::uint64_t lastGiven = 0;
+    const auto [number, version] = lineMemory().versionOf(frame.line);
+    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
+    Answers& answers = lines[number];
+    const Standing standing = Standing::of(frame, version);
+    if (answers.standing == standing) return answers;
+    answers.standing = standing;
+    answers.given = ++lastGiven;
+    answers.byCell.resize(frame.line.length());
+    return answers;
 }
 
 // Each bound moves inwards until its clue can hold the run. They may pass each other.
@@ -216,7 +237,8 @@ Candidates mirrored(const Line& line, Candidates range) {
 }
 
 // The candidates of a cell in the open stretch, which is not white, with the run of `runLength` through it.
-Candidates candidatesOf(const LineFrame& frame, LineWalks& walks, int cell, int runLength) {
+Candidates candidatesOf(const LineFrame& frame, int cell, int runLength) {
+    Walks& walks = walksOf(frame);
     const Line& line = frame.line;
     const int lastClue = line.lastClue();
     const Candidates anyClue{0, lastClue};
@@ -270,15 +292,15 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
         return anyClue;
     }
 
-    LineWalks& walks = walksOf(frame);
-    if (walks.answeredIn[cell] == walks.walked) return walks.answers[cell];
-    const Candidates answer = candidatesOf(frame, walks, cell, runLength);
+    Answers& answers = answersOf(frame);
+    Answers::Answer& known = answers.byCell[cell];
+    if (known.given == answers.given) return known.candidates;
+    const Candidates candidates = candidatesOf(frame, cell, runLength);
     // An answer that has decided a cell or found a contradiction would not be given again.
-    if (!contradicted() && lineMemory().versionOf(line).stamp == walks.version) {
-        walks.answeredIn[cell] = walks.walked;
-        walks.answers[cell] = answer;
+    if (!contradicted() && lineMemory().versionOf(line).stamp == answers.standing.version) {
+        known = {answers.given, candidates};
     }
-    return answer;
+    return candidates;
 }
 
 }  // namespace
