@@ -1,5 +1,6 @@
 #include "engine/analysis/cell_writer.h"
 
+#include "engine/analysis/line_memory.h"
 #include "engine/tessa32.h"
 #include "engine/tiles.h"
 
@@ -19,6 +20,7 @@ void decideCell(int col, int row, Cell value) {
         drawPlainTile(at, value == Cell::Black ? Cell::Black : Cell::White);
     }
     cell = value;
+    lineMemory().noteWrite(col, row);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/analysis/line.h"
 
+#include "engine/analysis/line_memory.h"
+
 namespace engine {
 
 Line::Line(Axis axis, int index)
@@ -23,6 +25,18 @@ int Line::count(Cell value) const {
 void Line::decide(int p, Cell value) const {
     const int along = isMirrored_ ? opposite(p) : p;
     decideCell(isColumn() ? index_ : along, isColumn() ? along : index_, value);
+}
+
+void Line::markDone() const {
+    doneFlags(axis_)[index_] = kSet;
+    lineMemory().noteDone(*this);
+}
+
+void Line::overwrite(int p, Cell value) const {
+    if (!contains(p)) return;
+    cells_[p * cellStep_] = value;
+    const int along = isMirrored_ ? opposite(p) : p;
+    lineMemory().noteWrite(isColumn() ? index_ : along, isColumn() ? along : index_);
 }
 
 }  // namespace engine

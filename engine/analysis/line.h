@@ -2,6 +2,7 @@
 // near end of a line; the mirrored view applies it to the far end.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/analysis/cell_writer.h"
@@ -31,11 +32,13 @@ public:
     Line(Axis axis, int index);
 
     bool isColumn() const { return axis_ == Axis::Columns; }
+    Axis axis() const { return axis_; }
+    int index() const { return index_; }
     int length() const { return length_; }
     bool contains(int p) const { return static_cast<unsigned>(p) < static_cast<unsigned>(length_); }
 
     bool isDone() const { return doneFlags(axis_)[index_] != 0; }
-    void markDone() const { doneFlags(axis_)[index_] = kSet; }
+    void markDone() const;
 
     // Positions and clues count from the other end.
     Line mirrored() const {
@@ -64,23 +67,32 @@ public:
 
     // The first position from `from` up to `to` that holds the value, or else the one after them.
     int find(Cell value, int from, int to) const {
-        while (from <= to && !holds(from, value)) ++from;
-        return from;
+        if (from > to) return from;
+        // The walks below look only at the part of their stretch that lies in the line.
+        for (int p = std::max(from, 0), last = std::min(to, length_ - 1); p <= last; ++p) {
+            if (at(p) == value) return p;
+        }
+        return to + 1;
     }
     // The first position from `from` down to `to` that holds the value, or else the one before them.
     int findBack(Cell value, int from, int to) const {
-        while (from >= to && !holds(from, value)) --from;
-        return from;
+        if (from < to) return from;
+        for (int p = std::min(from, length_ - 1), first = std::max(to, 0); p >= first; --p) {
+            if (at(p) == value) return p;
+        }
+        return to - 1;
     }
     // The last of the black cells that follow p, or p when none does; never beyond `limit`.
     int runEnd(int p, int limit) const {
-        while (p < limit && isBlack(p + 1)) ++p;
+        if (p < -1) return p;
+        for (const int last = std::min(limit, length_ - 1); p < last && at(p + 1) == Cell::Black;) ++p;
         return p;
     }
     int runEnd(int p) const { return runEnd(p, length_); }
     // Likewise the first of the black cells that lead up to p.
     int runStart(int p, int limit = 0) const {
-        while (p > limit && isBlack(p - 1)) --p;
+        if (p > length_) return p;
+        for (const int first = std::max(limit, 0); p > first && at(p - 1) == Cell::Black;) --p;
         return p;
     }
 
@@ -97,12 +109,12 @@ public:
         for (int p = from; p <= to; ++p) put(p, value);
     }
     // Goes round the cell writer: nothing is checked, flagged or drawn.
-    void overwrite(int p, Cell value) const {
-        if (contains(p)) cells_[p * cellStep_] = value;
-    }
+    void overwrite(int p, Cell value) const;
 
 private:
     void decide(int p, Cell value) const;
+    // Only where the position lies in the line.
+    Cell at(int p) const { return cells_[p * cellStep_]; }
 
     Axis axis_;
     int index_;

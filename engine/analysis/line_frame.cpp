@@ -1,5 +1,10 @@
 #include "engine/analysis/line_frame.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/analysis/line_memory.h"
+
 namespace engine {
 namespace {
 
@@ -31,6 +36,33 @@ void skipDecidedCells(LineFrame& frame, int p) {
     frame.firstOpen = p;
 }
 
+// The open stretch depends on the cells alone, and the techniques ask for it again and again in lines that
+// have not changed since, so it is kept for each line with the version of the cells it was found in.
+LineFrame openStretchOf(const Line& line) {
+    struct Kept {
+        std::uint64_t version = 0;
+        int firstOpen = 0;
+        int lastOpen = 0;
+        int leftBlocks = 0;
+        int rightBlocks = 0;
+    };
+    static std::vector<Kept> lines;
+    static Kept unkept;
+    const auto [number, version] = lineMemory().versionOf(line);
+    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
+    Kept& kept = line.isMirrored() ? unkept : lines[number];
+    if (kept.version == version)
+        return {line, kept.firstOpen, kept.lastOpen, kept.leftBlocks, kept.rightBlocks};
+
+    LineFrame fromFarEnd{line.mirrored()};
+    skipDecidedCells(fromFarEnd, 0);
+    LineFrame frame = fromFarEnd.mirrored();
+    skipDecidedCells(frame, 0);
+    if (!line.isMirrored())
+        kept = {version, frame.firstOpen, frame.lastOpen, frame.leftBlocks, frame.rightBlocks};
+    return frame;
+}
+
 Anchoring anchorNearEnd(LineFrame& frame, EndsMeet endsMeet) {
     const Line& line = frame.line;
     while (line.isBlack(frame.firstOpen - 1)) {
@@ -60,10 +92,7 @@ std::optional<LineFrame> frameOf(const Line& line) {
         return std::nullopt;
     }
 
-    LineFrame fromFarEnd{line.mirrored()};
-    skipDecidedCells(fromFarEnd, 0);
-    LineFrame frame = fromFarEnd.mirrored();
-    skipDecidedCells(frame, 0);
+    LineFrame frame = openStretchOf(line);
     if (frame.firstOpen >= frame.lastOpen || line.lastClue() < 0) {
         countFill(line);
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "engine/analysis/line_memory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -10,7 +11,7 @@ namespace {
 constexpr std::size_t kMostContents = 1024;
 
 constexpr int kBitsPerCell = 2;
-constexpr int kCellsPerByte = 4;
+constexpr int kCellsPerWord = 64 / kBitsPerCell;
 
 // The analysis treats all values alike that are none of the three.
 int bitsOf(Cell cell) {
@@ -20,10 +21,6 @@ int bitsOf(Cell cell) {
         case Cell::White: return 2;
     }
     return 3;
-}
-
-std::string blankContents(int length) {
-    return std::string(length / kCellsPerByte + 1, '\0');
 }
 
 // std::equal compares the elements of an enumeration one at a time.
@@ -44,65 +41,135 @@ bool sameClues(std::span<const Clue> first, std::span<const Clue> second) {
     return first.size() == second.size() && sameBytes(first.data(), second.data(), first.size());
 }
 
+std::uint64_t hashOf(const std::uint64_t* words, int count) {
+    std::uint64_t hash = 0;
+    for (int i = 0; i < count; ++i) {
+        hash = (hash ^ words[i]) * 0x9E3779B97F4A7C15U;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
 }  // namespace
 
 void LineMemory::catchUp() {
     if (!isSamePuzzle()) startAfresh();
+    catchUpWithDoneFlags();
     if (sameBytes(board_.data(), puzzle.board, board_.size())) return;
 
-    for (int row = 0; row < puzzle.height; ++row) {
-        const int first = row * puzzle.width;
-        if (!sameBytes(&board_[first], puzzle.board + first, puzzle.width)) catchUp(Axis::Rows, row);
+    for (int row = 0; row < height_; ++row) {
+        const int first = row * width_;
+        if (sameBytes(&board_[first], puzzle.board + first, width_)) continue;
+        for (int at = first; at < first + width_; ++at) follow(at);
     }
 }
 
-bool LineMemory::catchUp(Axis axis, int index) {
-    const bool isRow = axis == Axis::Rows;
-    const int length = isRow ? puzzle.width : puzzle.height;
-    const int step = isRow ? 1 : puzzle.width;
-    const Cell* const lent = puzzle.board;
-    Cell* const copy = board_.data();
-    Record& line = recordOf(axis, index);
-    Record* const crossing = isRow ? columns_.data() : rows_.data();
-
-    bool changed = false;
-    for (int p = 0, at = isRow ? index * length : index; p < length; ++p, at += step) {
-        if (copy[at] == lent[at]) continue;
-        const int difference = bitsOf(copy[at]) ^ bitsOf(lent[at]);
-        copy[at] = lent[at];
-        line.flip(p, difference);
-        crossing[p].flip(index, difference);
-        changed = true;
+void LineMemory::catchUpWithDoneFlags() {
+    DoneFlag* const rows = done_.data();
+    DoneFlag* const columns = rows + height_;
+    if (sameBytes(rows, puzzle.rowDone, height_) && sameBytes(columns, puzzle.columnDone, width_)) return;
+    std::copy_n(puzzle.rowDone, height_, rows);
+    std::copy_n(puzzle.columnDone, width_, columns);
+    std::ranges::fill(isDone_, 0);
+    isDone_.back() = ~std::uint64_t{0} << (lineCount_ % 64);
+    for (int line = 0; line < lineCount_; ++line) {
+        if (done_[line] != 0) isDone_[line / 64] |= std::uint64_t{1} << (line % 64);
     }
-    return changed;
 }
 
-void LineMemory::Record::flip(unsigned p, int bits) {
-    contents[p / kCellsPerByte] ^= static_cast<char>(bits << (p % kCellsPerByte * kBitsPerCell));
-    fruitless = nullptr;
+void LineMemory::follow(int at) {
+    const Cell now = puzzle.board[at];
+    if (board_[at] == now) return;
+    const int difference = bitsOf(board_[at]) ^ bitsOf(now);
+    board_[at] = now;
+    const int row = at / width_;
+    const int col = at % width_;
+    flip(lineOfRow(row), col, difference);
+    flip(lineOfColumn(col), row, difference);
 }
 
-void LineMemory::lookUp(Record& line) {
+void LineMemory::flip(int line, int p, int bits) {
+    contentsOf(line)[p / kCellsPerWord] ^= static_cast<std::uint64_t>(bits)
+                                           << (p % kCellsPerWord * kBitsPerCell);
+    Record& record = records_[line];
+    record.version = ++lastVersion_;
+    if (!record.isLookedUp) return;
+    record.isLookedUp = false;
+    const std::uint64_t bit = std::uint64_t{1} << (line % 64);
+    for (std::vector<std::uint64_t>& idle : idle_) idle[line / 64] &= ~bit;
+}
+
+void LineMemory::lookUp(int line) {
+    Record& record = records_[line];
     // Only a silent run is ever undone. Any other leaves these contents for good.
-    if (*puzzle.silent == 0) {
-        line.fruitless = &line.passing.reset();
-        return;
+    record.fruitless =
+        *puzzle.silent == 0 ? &record.passing.reset() : &record.seen.find(contentsOf(line), words_);
+    record.isLookedUp = true;
+    const std::uint64_t bit = std::uint64_t{1} << (line % 64);
+    for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) {
+        if ((*record.fruitless)[technique]) idle_[technique][line / 64] |= bit;
     }
-    if (line.seen.size() >= kMostContents) line.seen.clear();
-    line.fruitless = &line.seen[line.contents];
+}
+
+void LineMemory::noteFruitless(int line, std::size_t technique) {
+    (*records_[line].fruitless)[technique] = true;
+    idle_[technique][line / 64] |= std::uint64_t{1} << (line % 64);
+}
+
+TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
+    if (sets_.size() >= kMostContents) clear();
+    if (slots_.size() < 2 * (sets_.size() + 1)) {
+        // Grown, the table is filled again from the entries.
+        slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 4 * (sets_.size() + 1))), 0);
+        for (std::uint32_t entry = 0; entry < sets_.size(); ++entry) {
+            std::size_t slot = hashOf(&keys_[entry * words], words) & (slots_.size() - 1);
+            while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+            slots_[slot] = entry + 1;
+        }
+    }
+
+    std::size_t slot = hashOf(contents, words) & (slots_.size() - 1);
+    for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
+        const std::uint32_t entry = slots_[slot] - 1;
+        if (sameBytes(&keys_[entry * words], contents, words)) return sets_[entry];
+    }
+    slots_[slot] = static_cast<std::uint32_t>(sets_.size() + 1);
+    keys_.insert(keys_.end(), contents, contents + words);
+    return sets_.emplace_back();
+}
+
+void LineMemory::Seen::clear() {
+    slots_.clear();
+    keys_.clear();
+    sets_.clear();
 }
 
 bool LineMemory::isSamePuzzle() const {
-    return std::ssize(rows_) == puzzle.height && std::ssize(columns_) == puzzle.width &&
-           sameClues(rowClues_, lentRowClues()) && sameClues(columnClues_, lentColumnClues());
+    return height_ == puzzle.height && width_ == puzzle.width && sameClues(rowClues_, lentRowClues()) &&
+           sameClues(columnClues_, lentColumnClues());
 }
 
 void LineMemory::startAfresh() {
+    width_ = puzzle.width;
+    height_ = puzzle.height;
+    lineCount_ = width_ + height_;
+    words_ = std::max(width_, height_) / kCellsPerWord + 1;
     rowClues_.assign(lentRowClues().begin(), lentRowClues().end());
     columnClues_.assign(lentColumnClues().begin(), lentColumnClues().end());
-    board_.assign(puzzle.width * puzzle.height, Cell::Blank);
-    rows_.assign(puzzle.height, {blankContents(puzzle.width)});
-    columns_.assign(puzzle.width, {blankContents(puzzle.height)});
+    board_.assign(width_ * height_, Cell::Blank);
+    contents_.assign(lineCount_ * words_, 0);
+    records_.assign(lineCount_, {});
+    for (Record& record : records_) record.version = ++lastVersion_;
+
+    const int wordsOfLines = lineCount_ / 64 + 1;
+    const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % 64);
+    done_.assign(lineCount_, 0);
+    isDone_.assign(wordsOfLines, 0);
+    isDone_.back() = pastTheLast;
+    for (std::vector<std::uint64_t>& idle : idle_) {
+        idle.assign(wordsOfLines, 0);
+        idle.back() = pastTheLast;
+    }
 }
 
 }  // namespace engine

@@ -2,51 +2,146 @@
 // lines and is then undone, so nearly every line that a technique meets is one it has met before.
 #pragma once
 
+#include <bit>
 #include <bitset>
-#include <string>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
+#include "engine/analysis/line.h"
 #include "engine/analysis/technique.h"
 
 namespace engine {
 
-using TechniqueSet = std::bitset<static_cast<std::size_t>(Technique::ClosedBlocks) + 1>;
+inline constexpr std::size_t kTechniqueCount = static_cast<std::size_t>(Technique::ClosedBlocks) + 1;
+using TechniqueSet = std::bitset<kTechniqueCount>;
 
+// A line is known by its number among all lines: the rows from 0, then the columns.
 class LineMemory {
 public:
-    // The program writes the board and the clues unannounced, so both are compared with copies.
+    // The program writes the board and the clues unannounced, so both are compared with copies. The engine's
+    // own writes are followed as they happen, so that this finds the board as it was left, at the cost of
+    // one comparison.
     void catchUp();
-    // The same for one line. Returns whether it has changed.
-    bool catchUp(Axis axis, int index);
-
-    // The techniques known to find nothing in the line as it was when last caught up with.
-    TechniqueSet& fruitless(Axis axis, int index) {
-        Record& line = recordOf(axis, index);
-        if (!line.fruitless) lookUp(line);
-        return *line.fruitless;
+    // Follows one cell that the engine has just written.
+    void noteWrite(int col, int row) {
+        if (width_ == puzzle.width && height_ == puzzle.height) follow(row * width_ + col);
     }
 
-private:
-    struct Record {
-        std::string contents;  // two bits for each cell
-        std::unordered_map<std::string, TechniqueSet> seen;
-        TechniqueSet passing;               // stands in for an entry of `seen` that is not worth keeping
-        TechniqueSet* fruitless = nullptr;  // the set for `contents`, once it is looked up
+    struct Version {
+        int line = 0;
+        std::uint64_t stamp = 0;  // never the same for other cells, and never 0
+    };
+    int lineCount() const { return lineCount_; }
+    // The line's number and the version of its cells. Up to date while a technique runs, from its catchUp on.
+    Version versionOf(const Line& line) const {
+        const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
+        return {number, records_[number].version};
+    }
 
-        void flip(unsigned p, int bits);
+    // Follows a line that the engine has just marked done. The done flags are compared as the board is.
+    void noteDone(const Line& line) {
+        if (width_ != puzzle.width || height_ != puzzle.height) return;
+        const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
+        done_[number] = kSet;
+        isDone_[number / 64] |= std::uint64_t{1} << (number % 64);
+    }
+
+    // Calls visit(axis, index) for each unfinished line in which the technique is not known to find nothing,
+    // in their order, until it answers false. Once a contradiction is flagged every unfinished line is
+    // visited, since a technique may then change cells where it would otherwise find nothing.
+    template <typename Visit>
+    void visitLinesWithWork(Technique technique, Visit visit);
+
+private:
+    // The contents of a line in which some technique has found nothing, and the techniques that have.
+    class Seen {
+    public:
+        // The techniques known to find nothing in these contents; new contents are entered with none.
+        TechniqueSet& find(const std::uint64_t* contents, int words);
+        void clear();
+
+    private:
+        std::vector<std::uint32_t> slots_;  // 1 + the entry, or 0 for none; a power of two long
+        std::vector<std::uint64_t> keys_;   // the contents of each entry, one after the other
+        std::vector<TechniqueSet> sets_;
     };
 
-    Record& recordOf(Axis axis, int index) { return axis == Axis::Rows ? rows_[index] : columns_[index]; }
-    static void lookUp(Record& line);
+    struct Record {
+        std::uint64_t version = 0;  // changes with every cell of the line
+        bool isLookedUp = false;    // whether `fruitless` belongs to the contents as they are
+        TechniqueSet* fruitless = nullptr;
+        TechniqueSet passing;  // stands in for an entry of `seen` that is not worth keeping
+        Seen seen;
+    };
+
+    int lineOfRow(int row) const { return row; }
+    int lineOfColumn(int col) const { return height_ + col; }
+    bool isDone(int line) const { return (isDone_[line / 64] >> (line % 64) & 1) != 0; }
+    std::uint64_t* contentsOf(int line) { return &contents_[line * words_]; }
+
+    // The first line from `from` on that a technique has to visit, or the number of lines.
+    int nextWithWork(std::size_t technique, int from) const;
+    void lookUp(int line);
+    void noteFruitless(int line, std::size_t technique);
+    void flip(int line, int p, int bits);
+    void follow(int at);
+
+    void catchUpWithDoneFlags();
     bool isSamePuzzle() const;
     void startAfresh();
 
+    std::uint64_t lastVersion_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int lineCount_ = 0;
+    int words_ = 0;  // of a line's contents, two bits for each cell
     std::vector<Clue> rowClues_;
     std::vector<Clue> columnClues_;
     std::vector<Cell> board_;
-    std::vector<Record> rows_;
-    std::vector<Record> columns_;
+    std::vector<DoneFlag> done_;
+    std::vector<std::uint64_t> isDone_;  // a bit for each line, from done_; the bits past the last are set
+    std::vector<std::uint64_t> contents_;
+    std::vector<Record> records_;
+    // For each technique, a bit for each line in which it is known to find nothing. The bits past the last
+    // line are set.
+    std::vector<std::uint64_t> idle_[kTechniqueCount];
 };
+
+// The library's one memory, which the cell writer and the techniques share.
+inline LineMemory theLineMemory;
+inline LineMemory& lineMemory() {
+    return theLineMemory;
+}
+
+template <typename Visit>
+void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
+    const auto bit = static_cast<std::size_t>(technique);
+    for (int line = nextWithWork(bit, 0); line < lineCount_; line = nextWithWork(bit, line + 1)) {
+        Record& record = records_[line];
+        if (!record.isLookedUp) lookUp(line);
+        if ((*record.fruitless)[bit] && !contradicted()) continue;
+
+        const std::uint64_t version = record.version;
+        const bool isRow = line < height_;
+        if (!visit(isRow ? Axis::Rows : Axis::Columns, isRow ? line : line - height_)) return;
+        if (record.version == version && !isDone(line) && !contradicted()) noteFruitless(line, bit);
+    }
+}
+
+inline int LineMemory::nextWithWork(std::size_t technique, int from) const {
+    const std::vector<std::uint64_t>& idle = idle_[technique];
+    const bool visitsAll = contradicted();
+    const auto unfinished = [&](std::size_t word) {
+        return ~isDone_[word] & (visitsAll ? ~std::uint64_t{0} : ~idle[word]);
+    };
+    auto word = static_cast<std::size_t>(from / 64);
+    if (word >= idle.size()) return lineCount_;
+    std::uint64_t pending = unfinished(word) & (~std::uint64_t{0} << (from % 64));
+    while (pending == 0) {
+        if (++word == idle.size()) return lineCount_;
+        pending = unfinished(word);
+    }
+    return static_cast<int>(word * 64) + std::countr_zero(pending);
+}
 
 }  // namespace engine

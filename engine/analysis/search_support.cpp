@@ -1,7 +1,8 @@
 // What the program's search by contradiction needs around each probe.
 #include <algorithm>
+#include <cstring>
 
-#include "engine/analysis/line.h"
+#include "engine/analysis/line_memory.h"
 #include "engine/tessa32.h"
 #include "engine/tiles.h"
 
@@ -16,6 +17,22 @@ int cellCount() {
 // The board may be lent as its own snapshot.
 void copyCells(const Cell* from, Cell* to) {
     if (from != to) std::copy_n(from, cellCount(), to);
+}
+
+// Only the rows that a probe has changed are gone through cell by cell, so that the line memory learns of
+// each cell put back.
+void restoreBoard() {
+    if (puzzle.snapshot == puzzle.board) return;
+    for (int first = 0; first < cellCount(); first += puzzle.width) {
+        const Cell* const saved = puzzle.snapshot + first;
+        Cell* const cells = puzzle.board + first;
+        if (std::memcmp(saved, cells, puzzle.width * sizeof(Cell)) == 0) continue;
+        for (int col = 0; col < puzzle.width; ++col) {
+            if (cells[col] == saved[col]) continue;
+            cells[col] = saved[col];
+            lineMemory().noteWrite(col, first / puzzle.width);
+        }
+    }
 }
 
 bool isDecided(const Line& line, int from, int to) {
@@ -61,10 +78,13 @@ void StokStok(const DoneFlag* rowDone, DoneFlag* rowDoneSaved, const DoneFlag* c
 void MotoMoto(std::int16_t* probeBlackMask, DoneFlag* rowDone, const DoneFlag* rowDoneSaved,
               DoneFlag* columnDone, const DoneFlag* columnDoneSaved) {
     if (!contradicted()) {
-        std::transform(puzzle.board, puzzle.board + cellCount(), probeBlackMask, probeBlackMask,
-                       [](Cell cell, std::int16_t masked) { return (masked != 0) | (cell == Cell::Black); });
+        const Cell* const board = puzzle.board;
+        for (int at = 0, count = cellCount(); at < count; ++at) {
+            probeBlackMask[at] =
+                static_cast<std::int16_t>((probeBlackMask[at] != 0) | (board[at] == Cell::Black));
+        }
     }
-    copyCells(puzzle.snapshot, puzzle.board);
+    restoreBoard();
     std::copy_n(rowDoneSaved, puzzle.height, rowDone);
     std::copy_n(columnDoneSaved, puzzle.width, columnDone);
 }

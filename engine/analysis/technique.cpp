@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-LineMemory memory;
-
 Next applyToLine(Rule rule, const Line& line) {
     Next next = Next::SameLine;
     while (next == Next::SameLine) {
@@ -19,20 +17,10 @@ Next applyToLine(Rule rule, const Line& line) {
 }
 
 void visitUnfinishedLines(Technique technique, auto visit) {
-    const auto bit = static_cast<std::size_t>(technique);
+    LineMemory& memory = lineMemory();
     memory.catchUp();
-    for (const Axis axis : {Axis::Rows, Axis::Columns}) {
-        const DoneFlag* const done = doneFlags(axis);
-        for (int index = 0, count = lineCount(axis); index < count; ++index) {
-            if (done[index] != 0) continue;
-            TechniqueSet& fruitless = memory.fruitless(axis, index);
-            if (fruitless[bit] && !contradicted()) continue;
-
-            if (visit(Line(axis, index)) == Next::Stop) return;
-            const bool changed = memory.catchUp(axis, index);
-            if (!changed && done[index] == 0 && !contradicted()) fruitless[bit] = true;
-        }
-    }
+    memory.visitLinesWithWork(technique,
+                              [&](Axis axis, int index) { return visit(Line(axis, index)) != Next::Stop; });
 }
 
 }  // namespace

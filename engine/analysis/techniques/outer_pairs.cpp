@@ -1,5 +1,7 @@
 // cTwoYou: what the two outermost clues at each end tell together.
 //     .#..#.....  2 3   gives   .#..##....
+#include <algorithm>
+
 #include "engine/analysis/technique.h"
 #include "engine/tessa32.h"
 
@@ -25,14 +27,29 @@ void extendSecondClue(const LineFrame& frame) {
     const int firstClue = line.clue(frame.firstRemaining());
     const int gap = frame.firstOpen + firstClue;
     const int earliestEnd = gap + line.clue(frame.firstRemaining() + 1);
+    // A cell that has been put once is left as that put left it, so putting it again would change nothing.
+    // And a black cell further on needs longer runs than the one before it: once one puts nothing, nor will
+    // the rest. Only where the second clue's reach leaves the line must every black cell look, and so find
+    // that out.
+    const bool reachesOffLine = !line.contains(earliestEnd);
+    int putFrom = earliestEnd + 1;
     for (int p = frame.firstOpen; p <= gap; ++p) {
         if (!line.isBlack(p)) continue;
+        bool hasPut = false;
+        // The end of the run through q, found once for the whole run while no cell is put.
+        int runEnd = -1;
         for (int q = gap + 1; q <= earliestEnd; ++q) {
+            if (!reachesOffLine && q + 1 >= putFrom) break;
             if (!line.contains(q)) return flagContradiction();
-            if (line.isBlack(q) && Run{p, line.runEnd(q)}.length() > firstClue) {
-                line.fill(q + 1, earliestEnd, Cell::Black);
-            }
+            if (!line.isBlack(q)) continue;
+            if (q > runEnd) runEnd = line.runEnd(q);
+            if (Run{p, runEnd}.length() <= firstClue) continue;
+            line.fill(q + 1, std::min(earliestEnd, putFrom - 1), Cell::Black);
+            putFrom = std::min(putFrom, q + 1);
+            runEnd = -1;
+            hasPut = true;
         }
+        if (!reachesOffLine && !hasPut) return;
     }
 }
 
