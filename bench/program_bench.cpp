@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <set>
+#include <string_view>
 #include <thread>
 
 #include <QCoreApplication>
@@ -208,16 +210,19 @@ void measureSolver(const XServer& x) {
         "ctrl+t");
 }
 
-void measureAll() {
+// `only` names one of the three parts: start, idle or solver. Empty, it measures all of them.
+void measure(std::string_view only) {
     const XServer x(kScreen);
     presetSettings(x);
-    measureStart(x);
+    if (only.empty() || only == "start") measureStart(x);
 
-    std::printf("A puzzle that lies idle after some moves (targets: 60 MB, 1 %%)\n");
-    measurePlaying(x, kMiddlingPuzzle, true);
-    measurePlaying(x, kLargestPuzzle, true);
-    measurePlaying(x, kLargestPuzzle, false);
-    measureSolver(x);
+    if (only.empty() || only == "idle") {
+        std::printf("A puzzle that lies idle after some moves (targets: 60 MB, 1 %%)\n");
+        measurePlaying(x, kMiddlingPuzzle, true);
+        measurePlaying(x, kLargestPuzzle, true);
+        measurePlaying(x, kLargestPuzzle, false);
+    }
+    if (only.empty() || only == "solver") measureSolver(x);
 }
 
 }  // namespace
@@ -229,7 +234,12 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QCoreApplication application(argc, argv);
     try {
-        tessa::test::measureAll();
+        if (argc > 2 ||
+            (argc == 2 && !std::set<std::string_view>{"start", "idle", "solver"}.contains(argv[1]))) {
+            std::fprintf(stderr, "usage: program_bench [start | idle | solver]\n");
+            return 2;
+        }
+        tessa::test::measure(argc == 2 ? argv[1] : "");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return EXIT_FAILURE;

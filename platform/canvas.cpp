@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QThread>
 #include <QWindow>
 
@@ -53,16 +55,21 @@ void Canvas::presentAll() {
 
 bool Canvas::event(QEvent* event) {
     if (event->type() == kDrawn) {
-        update(toQt(dc_.takeDirty()));
+        QRegion drawn;
+        for (const Rect area : dc_.takeDirty()) drawn += toQt(area);
+        update(drawn);
         return true;
     }
     if (event->type() == QEvent::Resize && hasPicture_) dc();
     return QWidget::event(event);
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
-    if (hasPicture_) return QPainter(this).drawImage(0, 0, viewOf(dc()));
-    QPainter(this).fillRect(rect(), toQt(backColour_));
+// Piece by piece: under a clip of many pieces, one copy of the whole picture costs as much as all of it.
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (!hasPicture_) return painter.fillRect(rect(), toQt(backColour_));
+    const QImage picture = viewOf(dc());
+    for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), picture, part);
 }
 
 }  // namespace platform

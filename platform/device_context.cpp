@@ -3,6 +3,7 @@
 #include "platform/device_context.h"
 
 #include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "platform/raster.h"
@@ -168,20 +169,41 @@ void DeviceContext::onDirty(std::function<void()> listener) {
     dirty_ = {};
 }
 
-Rect DeviceContext::takeDirty() {
+std::vector<Rect> DeviceContext::takeDirty() {
     return std::exchange(dirty_, {});
 }
 
+namespace {
+
+Rect spanningBoth(Rect a, Rect b) {
+    return Rect::spanning({std::min(a.x, b.x), std::min(a.y, b.y)},
+                          {std::max(a.right(), b.right()) - 1, std::max(a.bottom(), b.bottom()) - 1});
+}
+
+bool holds(Rect outer, Rect inner) {
+    return spanningBoth(outer, inner) == outer;
+}
+
+}  // namespace
+
+// Drawing again over what was drawn last adds nothing to show.
 void DeviceContext::markDirty(Rect area) {
+    constexpr std::size_t kMostAreas = 256;
     if (area.empty()) return;
     if (dirty_.empty()) {
-        dirty_ = area;
+        dirty_.push_back(area);
         if (dirtyListener_) dirtyListener_();
         return;
     }
-    dirty_ = Rect::spanning(
-        {std::min(dirty_.x, area.x), std::min(dirty_.y, area.y)},
-        {std::max(dirty_.right(), area.right()) - 1, std::max(dirty_.bottom(), area.bottom()) - 1});
+    Rect& last = dirty_.back();
+    if (holds(last, area)) return;
+    if (holds(area, last)) {
+        last = area;
+    } else if (dirty_.size() < kMostAreas) {
+        dirty_.push_back(area);
+    } else {
+        dirty_ = {std::accumulate(dirty_.begin(), dirty_.end(), area, spanningBoth)};
+    }
 }
 
 }  // namespace platform

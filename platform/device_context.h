@@ -97,9 +97,11 @@ public:
     }
 
     // For the widget that shows this context: `listener` is called when something is drawn into a clean
-    // context, and takeDirty() gives the bounds of all that was drawn since and makes it clean again.
+    // context, and takeDirty() gives the areas drawn since and makes it clean again. Scattered small drawings
+    // stay apart, so that showing them does not copy all that lies between them; too many become their
+    // bounds.
     void onDirty(std::function<void()> listener);
-    Rect takeDirty();
+    std::vector<Rect> takeDirty();
 
 private:
     std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
@@ -109,7 +111,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
-    Rect dirty_;
+    std::vector<Rect> dirty_;
     std::function<void()> dirtyListener_;
 };
 

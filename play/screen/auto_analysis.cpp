@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/music.h"
 #include "core/puzzle_data.h"
+#include "core/text.h"
 #include "kit/menus/popup_menu.h"
 #include "kit/windows/window_helpers.h"
 #include "play/rules/clue_marks.h"
@@ -42,9 +43,11 @@ void AutoAnalysis::AutoAnalyze() {
     }
 }
 
+// The clock shows seconds, so most frames would paint the same text again.
 void AutoAnalysis::letEventsRun() {
     if (!pacer_.due()) return;
-    stage_.status.ShowClock(stage_.game.playTime());
+    const platform::Ticks time = stage_.game.playTime();
+    if (clockText(time) != stage_.status.clock()) stage_.status.ShowClock(time);
     pacer_.runEventsIfDue();
 }
 

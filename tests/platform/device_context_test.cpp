@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "tests/support/picture_text.h"
@@ -157,12 +158,32 @@ TEST(DeviceContext, TellsOnceWhatWasDrawn) {
     dc.setPixel({1, 2}, kRed);
     dc.fill({5, 5, 99, 1}, kRed);
     DeviceContext(dc).clear();
-    EXPECT_EQ(dc.takeDirty(), (Rect{1, 2, 8, 4}));
+    EXPECT_THAT(dc.takeDirty(), ElementsAre(Rect{1, 2, 1, 1}, Rect{5, 5, 4, 1}));
     EXPECT_EQ(calls, 1);
 
     dc = DeviceContext(9, 9);
-    EXPECT_EQ(dc.takeDirty(), dc.bounds());
+    EXPECT_THAT(dc.takeDirty(), ElementsAre(dc.bounds()));
     EXPECT_EQ(calls, 2);
+}
+
+// A board of a hundred cells a side that is marked here and there must not be shown whole every time.
+TEST(DeviceContext, KeepsScatteredDrawingsApartUntilThereAreTooMany) {
+    DeviceContext dc(1000, 1000);
+    dc.takeDirty();
+    dc.fill({10, 10, 9, 9}, kRed);
+    dc.fill({12, 12, 3, 3}, kRed);
+    dc.fill({900, 900, 9, 9}, kRed);
+    dc.fill({890, 890, 20, 20}, kRed);
+    EXPECT_THAT(dc.takeDirty(), ElementsAre(Rect{10, 10, 9, 9}, Rect{890, 890, 20, 20}));
+
+    constexpr int kPixels = 1000;
+    for (int x = 0; x < kPixels; ++x) dc.setPixel({x, kPixels - 1 - x}, kRed);
+    const std::vector<Rect> areas = dc.takeDirty();
+    EXPECT_LT(areas.size(), 300U);
+    for (int x = 0; x < kPixels; ++x) {
+        const Point drawn{x, kPixels - 1 - x};
+        EXPECT_TRUE(std::ranges::any_of(areas, [&](Rect area) { return area.contains(drawn); })) << x;
+    }
 }
 
 DeviceContext written(std::u16string_view text, const TextStyle& style) {
