@@ -72,6 +72,8 @@ private:
         TechniqueSet* fruitless = nullptr;
         TechniqueSet passing;  // stands in for an entry of `seen` that is not worth keeping
         Seen seen;
+
+        void startAfresh(std::uint64_t firstVersion);
     };
 
     int lineOfRow(int row) const { return row; }
