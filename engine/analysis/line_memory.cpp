@@ -63,7 +63,7 @@ void LineMemory::catchUp() {
     for (int row = 0; row < height_; ++row) {
         const int first = row * width_;
         if (sameBytes(&board_[first], puzzle.board + first, width_)) continue;
-        for (int at = first; at < first + width_; ++at) follow(at);
+        for (int col = 0; col < width_; ++col) follow(col, row);
     }
 }
 
@@ -80,26 +80,28 @@ void LineMemory::catchUpWithDoneFlags() {
     }
 }
 
-void LineMemory::follow(int at) {
+void LineMemory::follow(int col, int row) {
+    const int at = row * width_ + col;
     const Cell now = puzzle.board[at];
     if (board_[at] == now) return;
     const int difference = bitsOf(board_[at]) ^ bitsOf(now);
     board_[at] = now;
-    const int row = at / width_;
-    const int col = at % width_;
     flip(lineOfRow(row), col, difference);
     flip(lineOfColumn(col), row, difference);
 }
 
 void LineMemory::flip(int line, int p, int bits) {
-    contentsOf(line)[p / kCellsPerWord] ^= static_cast<std::uint64_t>(bits)
-                                           << (p % kCellsPerWord * kBitsPerCell);
+    // Positions and line numbers are never negative, which spares the divisions their signs.
+    const auto cell = static_cast<unsigned>(p);
+    contentsOf(line)[cell / kCellsPerWord] ^= static_cast<std::uint64_t>(bits)
+                                              << (cell % kCellsPerWord * kBitsPerCell);
     Record& record = records_[line];
     record.version = ++lastVersion_;
     if (!record.isLookedUp) return;
     record.isLookedUp = false;
-    const std::uint64_t bit = std::uint64_t{1} << (line % 64);
-    for (std::vector<std::uint64_t>& idle : idle_) idle[line / 64] &= ~bit;
+    const auto number = static_cast<unsigned>(line);
+    const std::uint64_t bit = std::uint64_t{1} << (number % 64);
+    for (std::vector<std::uint64_t>& idle : idle_) idle[number / 64] &= ~bit;
 }
 
 void LineMemory::lookUp(int line) {
