@@ -277,6 +277,12 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
     const Candidates anyClue{0, lastClue};
     if (line.isWhite(cell)) return anyClue;
 
+    // An answer is kept only where the checks below let the cell through, and they look at nothing that its
+    // standing does not cover.
+    Answers& answers = answersOf(frame);
+    Answers::Answer& known = answers.byCell[cell];
+    if (known.given == answers.given) return known.candidates;
+
     int runLength = 0;
     if (line.isBlack(cell)) {
         const Run run{line.runStart(cell), line.runEnd(cell)};
@@ -292,9 +298,6 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
         return anyClue;
     }
 
-    Answers& answers = answersOf(frame);
-    Answers::Answer& known = answers.byCell[cell];
-    if (known.given == answers.given) return known.candidates;
     const Candidates candidates = candidatesOf(frame, cell, runLength);
     // An answer that has decided a cell or found a contradiction would not be given again.
     if (!contradicted() && lineMemory().versionOf(line).stamp == answers.standing.version) {

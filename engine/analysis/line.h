@@ -63,6 +63,8 @@ public:
     bool isBlack(int p) const { return holds(p, Cell::Black); }
     bool isWhite(int p) const { return holds(p, Cell::White); }
     bool isBlank(int p) const { return holds(p, Cell::Blank); }
+    // Only where the position lies in the line: a walk that keeps to it is spared the check on every cell.
+    Cell at(int p) const { return cells_[p * cellStep_]; }
     int count(Cell value) const;
 
     // The first position from `from` up to `to` that holds the value, or else the one after them.
@@ -113,8 +115,6 @@ public:
 
 private:
     void decide(int p, Cell value) const;
-    // Only where the position lies in the line.
-    Cell at(int p) const { return cells_[p * cellStep_]; }
 
     Axis axis_;
     int index_;

@@ -30,8 +30,10 @@ bool blocksAreTheClues(const Line& line) {
 // Moves firstOpen to the first blank cell from `p` on, or else to the last cell, counting the closed blocks.
 void skipDecidedCells(LineFrame& frame, int p) {
     const Line& line = frame.line;
-    for (; p < line.length() - 1 && !line.isBlank(p); ++p) {
-        if (line.isBlack(p) && line.isWhite(p + 1)) ++frame.leftBlocks;
+    for (p = std::max(p, 0); p < line.length() - 1; ++p) {
+        const Cell cell = line.at(p);
+        if (cell == Cell::Blank) break;
+        if (cell == Cell::Black && line.at(p + 1) == Cell::White) ++frame.leftBlocks;
     }
     frame.firstOpen = p;
 }
@@ -109,13 +111,20 @@ std::optional<LineFrame> frameOf(const Line& line) {
 void countFill(const Line& line) {
     int blackWanted = 0;
     for (int k = 0; k <= line.lastClue(); ++k) blackWanted += line.clue(k);
-    const int blackMissing = blackWanted - line.count(Cell::Black);
-    const int whiteMissing = line.length() - blackWanted - line.count(Cell::White);
+    int black = 0;
+    int white = 0;
+    for (int p = 0; p < line.length(); ++p) {
+        const Cell cell = line.at(p);
+        black += cell == Cell::Black;
+        white += cell == Cell::White;
+    }
+    const int blackMissing = blackWanted - black;
+    const int whiteMissing = line.length() - blackWanted - white;
     if (blackMissing < 0 || whiteMissing < 0) return flagContradiction();
     if (blackMissing > 0 && whiteMissing > 0) return;
 
     for (int p = 0; p < line.length(); ++p) {
-        if (line.isBlank(p)) line.put(p, blackMissing == 0 ? Cell::White : Cell::Black);
+        if (line.at(p) == Cell::Blank) line.put(p, blackMissing == 0 ? Cell::White : Cell::Black);
     }
     if (!blocksAreTheClues(line)) return flagContradiction();
     line.markDone();

@@ -10,6 +10,9 @@ namespace {
 // A line that has been seen in more contents than this starts again, which bounds the memory.
 constexpr std::size_t kMostContents = 1024;
 
+// The entries that a line's table makes room for at first.
+constexpr std::size_t kFirstRoom = 8;
+
 constexpr int kBitsPerCell = 2;
 constexpr int kCellsPerWord = 64 / kBitsPerCell;
 
@@ -60,7 +63,7 @@ void LineMemory::catchUp() {
     for (int row = 0; row < height_; ++row) {
         const int first = row * width_;
         if (sameBytes(&board_[first], puzzle.board + first, width_)) continue;
-        for (int at = first; at < first + width_; ++at) follow(at);
+        for (int col = 0; col < width_; ++col) follow(col, row);
     }
 }
 
@@ -77,26 +80,28 @@ void LineMemory::catchUpWithDoneFlags() {
     }
 }
 
-void LineMemory::follow(int at) {
+void LineMemory::follow(int col, int row) {
+    const int at = row * width_ + col;
     const Cell now = puzzle.board[at];
     if (board_[at] == now) return;
     const int difference = bitsOf(board_[at]) ^ bitsOf(now);
     board_[at] = now;
-    const int row = at / width_;
-    const int col = at % width_;
     flip(lineOfRow(row), col, difference);
     flip(lineOfColumn(col), row, difference);
 }
 
 void LineMemory::flip(int line, int p, int bits) {
-    contentsOf(line)[p / kCellsPerWord] ^= static_cast<std::uint64_t>(bits)
-                                           << (p % kCellsPerWord * kBitsPerCell);
+    // Positions and line numbers are never negative, which spares the divisions their signs.
+    const auto cell = static_cast<unsigned>(p);
+    contentsOf(line)[cell / kCellsPerWord] ^= static_cast<std::uint64_t>(bits)
+                                              << (cell % kCellsPerWord * kBitsPerCell);
     Record& record = records_[line];
     record.version = ++lastVersion_;
     if (!record.isLookedUp) return;
     record.isLookedUp = false;
-    const std::uint64_t bit = std::uint64_t{1} << (line % 64);
-    for (std::vector<std::uint64_t>& idle : idle_) idle[line / 64] &= ~bit;
+    const auto number = static_cast<unsigned>(line);
+    const std::uint64_t bit = std::uint64_t{1} << (number % 64);
+    for (std::vector<std::uint64_t>& idle : idle_) idle[number / 64] &= ~bit;
 }
 
 void LineMemory::lookUp(int line) {
@@ -118,6 +123,11 @@ void LineMemory::noteFruitless(int line, std::size_t technique) {
 
 TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
     if (sets_.size() >= kMostContents) clear();
+    if (sets_.capacity() == 0) {
+        // Most lines are seen in a handful of contents, which this spares the steps of growing to.
+        keys_.reserve(kFirstRoom * words);
+        sets_.reserve(kFirstRoom);
+    }
     if (slots_.size() < 2 * (sets_.size() + 1)) {
         // Grown, the table is filled again from the entries.
         slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 4 * (sets_.size() + 1))), 0);
@@ -136,6 +146,14 @@ TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
     slots_[slot] = static_cast<std::uint32_t>(sets_.size() + 1);
     keys_.insert(keys_.end(), contents, contents + words);
     return sets_.emplace_back();
+}
+
+void LineMemory::Record::startAfresh(std::uint64_t firstVersion) {
+    version = firstVersion;
+    isLookedUp = false;
+    fruitless = nullptr;
+    passing.reset();
+    seen.clear();
 }
 
 void LineMemory::Seen::clear() {
@@ -158,8 +176,10 @@ void LineMemory::startAfresh() {
     columnClues_.assign(lentColumnClues().begin(), lentColumnClues().end());
     board_.assign(width_ * height_, Cell::Blank);
     contents_.assign(lineCount_ * words_, 0);
-    records_.assign(lineCount_, {});
-    for (Record& record : records_) record.version = ++lastVersion_;
+    // The records of the lines are kept with the room their tables have grown to, since the next puzzle is
+    // often the same size or the one before it again.
+    if (std::ssize(records_) < lineCount_) records_.resize(lineCount_);
+    for (int line = 0; line < lineCount_; ++line) records_[line].startAfresh(++lastVersion_);
 
     const int wordsOfLines = lineCount_ / 64 + 1;
     const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % 64);

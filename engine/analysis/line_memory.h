@@ -24,7 +24,7 @@ public:
     void catchUp();
     // Follows one cell that the engine has just written.
     void noteWrite(int col, int row) {
-        if (width_ == puzzle.width && height_ == puzzle.height) follow(row * width_ + col);
+        if (width_ == puzzle.width && height_ == puzzle.height) follow(col, row);
     }
 
     struct Version {
@@ -72,6 +72,8 @@ private:
         TechniqueSet* fruitless = nullptr;
         TechniqueSet passing;  // stands in for an entry of `seen` that is not worth keeping
         Seen seen;
+
+        void startAfresh(std::uint64_t firstVersion);
     };
 
     int lineOfRow(int row) const { return row; }
@@ -84,7 +86,7 @@ private:
     void lookUp(int line);
     void noteFruitless(int line, std::size_t technique);
     void flip(int line, int p, int bits);
-    void follow(int at);
+    void follow(int col, int row);
 
     void catchUpWithDoneFlags();
     bool isSamePuzzle() const;

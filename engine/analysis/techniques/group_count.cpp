@@ -14,7 +14,7 @@ int countGroups(const LineFrame& frame) {
     const Line& line = frame.line;
     int groups = 0;
     for (int p = frame.firstOpen + 1; p < frame.lastOpen; ++p) {
-        if (!line.isBlack(p)) continue;
+        if (line.at(p) != Cell::Black) continue;
         const int k = frame.firstRemaining() + groups++;
         if (k > line.lastClue()) {
             flagContradiction();

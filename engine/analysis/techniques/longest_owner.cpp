@@ -31,9 +31,11 @@ Next limitRunLengths(const LineFrame& frame) {
     if (frame.lastRemaining() == -1) return Next::Line;
 
     for (int p = frame.firstOpen + 1; p < frame.lastOpen && !contradicted(); ++p) {
-        if (line.isBlack(p) && !line.isBlack(p + 1)) {
+        // The cells read lie in the open stretch.
+        if (line.at(p) == Cell::Black && line.at(p + 1) != Cell::Black) {
             closeFinishedRun(frame, {line.runStart(p, frame.firstOpen + 1), p});
-        } else if (line.isBlank(p) && line.isBlack(p - 1) && line.isBlack(p + 1)) {
+        } else if (line.at(p) == Cell::Blank && line.at(p - 1) == Cell::Black &&
+                   line.at(p + 1) == Cell::Black) {
             keepRunsApart(frame, p);
         }
     }

@@ -35,10 +35,12 @@ Next whitenShortGaps(const LineFrame& frame) {
     int gapStart = frame.firstOpen;
     bool afterWall = true;
     for (int p = frame.firstOpen; p < frame.lastOpen; ++p) {
-        if (line.isBlank(p)) continue;
-        if (afterWall && line.isWhite(p) && !whitenIfTooShort(frame, {gapStart, p - 1})) return Next::Line;
+        // The cells read lie in the open stretch.
+        if (line.at(p) == Cell::Blank) continue;
+        if (afterWall && line.at(p) == Cell::White && !whitenIfTooShort(frame, {gapStart, p - 1}))
+            return Next::Line;
         gapStart = p + 1;
-        afterWall = line.isWhite(p) && line.isBlank(p + 1);
+        afterWall = line.at(p) == Cell::White && line.at(p + 1) == Cell::Blank;
     }
     if (afterWall) whitenIfTooShort(frame, {gapStart, frame.lastOpen});
     return Next::Line;

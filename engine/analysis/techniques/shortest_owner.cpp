@@ -32,7 +32,7 @@ int growFromWall(const LineFrame& frame, int start) {
 
 void sweep(const LineFrame& frame, int from, int to) {
     for (int p = from; p <= to && !contradicted(); ++p) {
-        if (frame.line.isBlack(p)) p = growFromWall(frame, p);
+        if (frame.line.at(p) == Cell::Black) p = growFromWall(frame, p);
     }
 }
 

@@ -128,7 +128,7 @@ Next tieDownSingleOwners(const LineFrame& wholeFrame) {
     LineFrame frame = wholeFrame;
     const Line& line = frame.line;
     for (int p = frame.firstOpen + 1; p < frame.lastOpen && !contradicted(); ++p) {
-        if (line.isBlack(p) && line.isNearestToWall(p, frame.firstOpen)) {
+        if (line.at(p) == Cell::Black && line.isNearestToWall(p, frame.firstOpen)) {
             const Run cells{p, line.runEnd(p, frame.lastOpen)};
             const LoneRun run{cells, line.findBack(Cell::White, p - 1, frame.firstOpen),
                               line.find(Cell::White, cells.last + 1, frame.lastOpen)};
