@@ -1,5 +1,6 @@
 #include "engine/analysis/overlap.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/analysis/line_memory.h"
@@ -7,51 +8,57 @@
 namespace engine {
 namespace {
 
-// Where a block ends that starts as early as the white cells let it, from `start` on.
-std::optional<int> earliestEnd(const Line& line, int start, int length) {
-    int end = start + length - 1;
-    for (int p = start; p <= end; ++p) {
-        if (p >= line.length()) return std::nullopt;
-        if (line.isWhite(p)) end = p + length;
-    }
-    if (!line.isBlack(end + 1)) return end;
-
-    // A block cannot end next to a black cell, so it slides on until it covers that run.
-    end = line.runEnd(end);
-    if (end == line.length() - 1) return std::nullopt;
-    return end;
-}
-
 // Where each clue ends when the remaining clues are packed towards the near end. A clue's end follows from
-// those before it, so the ends are found in one walk, which starts again only when a cell of the line
-// changes.
+// those before it, so the ends are found in one walk, as far as they are asked for.
 class Packing {
 public:
-    Packing(const LineFrame& frame, std::vector<int>& ends) : frame_(frame), ends_(ends) { ends_.clear(); }
+    Packing(const LineFrame& frame, std::vector<int>& ends) : frame_(frame), ends_(ends) {
+        if (std::ssize(ends_) < frame.remainingCount()) ends_.resize(frame.remainingCount());
+    }
 
     // Nothing when the clues up to k do not fit.
     std::optional<int> endOf(int k) {
-        if (const std::uint64_t version = lineMemory().versionOf(frame_.line).stamp; version != version_) {
-            version_ = version;
-            ends_.clear();
-            fits_ = true;
-        }
-        const auto index = static_cast<std::size_t>(k - frame_.firstRemaining());
-        while (fits_ && ends_.size() <= index) {
-            const int previous = ends_.empty() ? frame_.firstOpen - 2 : ends_.back();
-            const int clue = frame_.line.clue(frame_.firstRemaining() + static_cast<int>(ends_.size()));
-            const std::optional<int> end = earliestEnd(frame_.line, previous + 2, clue);
-            fits_ = end.has_value();
-            if (fits_) ends_.push_back(*end);
-        }
-        if (index < ends_.size()) return ends_[index];
+        const int index = k - frame_.firstRemaining();
+        if (found_ <= index && fits_) walkTo(index);
+        if (index < found_) return ends_[index];
         return std::nullopt;
     }
 
+    // The ends found so far hold only for the cells that they were found in.
+    void startAgain() {
+        found_ = 0;
+        fits_ = true;
+    }
+
 private:
+    // Each clue starts as early as the white cells let it. A block cannot end next to a black cell, so it
+    // slides on until it covers that run.
+    void walkTo(int index) {
+        const Line& line = frame_.line;
+        const int last = line.length() - 1;
+        int end = found_ == 0 ? frame_.firstOpen - 2 : ends_[found_ - 1];
+        for (; found_ <= index; ++found_) {
+            const int start = end + 2;
+            const int length = line.clue(frame_.firstRemaining() + found_);
+            end = start + length - 1;
+            // A position before the line holds no white cell.
+            for (int p = std::max(start, 0); p <= end; ++p) {
+                if (p > last) return stopWalking();
+                if (line.at(p) == Cell::White) end = p + length;
+            }
+            if (line.isBlack(end + 1)) {
+                end = line.runEnd(end);
+                if (end == last) return stopWalking();
+            }
+            ends_[found_] = end;
+        }
+    }
+
+    void stopWalking() { fits_ = false; }
+
     const LineFrame& frame_;
     std::vector<int>& ends_;
-    std::uint64_t version_ = 0;
+    int found_ = 0;
     bool fits_ = true;
 };
 
@@ -69,7 +76,14 @@ void overlap(const LineFrame& frame) {
         const std::optional<int> end = towardsNearEnd.endOf(k);
         const std::optional<int> start = towardsFarEnd.endOf(line.lastClue() - k);
         if (!end || !start) return flagContradiction();
+
+        // Only the cells blackened here can change the line while the packings are used.
+        const std::uint64_t version = lineMemory().versionOf(line).stamp;
         line.fill(line.opposite(*start), *end, Cell::Black);
+        if (lineMemory().versionOf(line).stamp != version) {
+            towardsNearEnd.startAgain();
+            towardsFarEnd.startAgain();
+        }
     }
 }
 
