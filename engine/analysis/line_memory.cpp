@@ -168,6 +168,7 @@ bool LineMemory::isSamePuzzle() const {
 }
 
 void LineMemory::startAfresh() {
+    ++puzzleNumber_;
     width_ = puzzle.width;
     height_ = puzzle.height;
     lineCount_ = width_ + height_;

@@ -32,6 +32,9 @@ public:
         std::uint64_t stamp = 0;  // never the same for other cells, and never 0
     };
     int lineCount() const { return lineCount_; }
+    // Changes whenever the memory starts afresh on other clues or another size, and is never 0: facts of the
+    // clues may be kept until it changes.
+    std::uint64_t puzzleNumber() const { return puzzleNumber_; }
     // The line's number and the version of its cells. Up to date while a technique runs, from its catchUp on.
     Version versionOf(const Line& line) const {
         const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
@@ -93,6 +96,7 @@ private:
     void startAfresh();
 
     std::uint64_t lastVersion_ = 0;
+    std::uint64_t puzzleNumber_ = 0;
     int width_ = 0;
     int height_ = 0;
     int lineCount_ = 0;
