@@ -4,16 +4,18 @@
 
 namespace engine {
 
-Line::Line(Axis axis, int index)
-    : axis_(axis),
-      index_(index),
-      length_(isColumn() ? puzzle.height : puzzle.width),
-      cells_(puzzle.board + (isColumn() ? index : index * puzzle.width)),
-      cellStep_(isColumn() ? puzzle.width : 1),
-      clues_((isColumn() ? puzzle.columnClues : puzzle.rowClues) + index),
-      clueStep_(lineCount(axis)),
-      lastClue_((isColumn() ? puzzle.columnSlots : puzzle.rowSlots) - 1) {
-    while (lastClue_ >= 0 && clue(lastClue_) == 0) --lastClue_;
+ClueFacts ClueFacts::of(Axis axis, int index) {
+    const bool isColumn = axis == Axis::Columns;
+    const Clue* const clues = (isColumn ? puzzle.columnClues : puzzle.rowClues) + index;
+    const int step = lineCount(axis);
+    ClueFacts facts{.lastClue = (isColumn ? puzzle.columnSlots : puzzle.rowSlots) - 1};
+    while (facts.lastClue >= 0 && clues[facts.lastClue * step] == 0) --facts.lastClue;
+    for (int k = 0; k <= facts.lastClue; ++k) {
+        const int clue = clues[k * step];
+        facts.sum += clue;
+        facts.hasNegative = facts.hasNegative || clue < 0;
+    }
+    return facts;
 }
 
 int Line::count(Cell value) const {

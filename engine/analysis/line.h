@@ -27,9 +27,28 @@ struct Run {
     int length() const { return last - first + 1; }
 };
 
+// What the clues of a line tell, for as long as they stay as they are.
+struct ClueFacts {
+    int lastClue = -1;  // the index of the last clue that is not 0; -1 when there is none
+    int sum = 0;
+    bool hasNegative = false;
+
+    static ClueFacts of(Axis axis, int index);
+};
+
 class Line {
 public:
-    Line(Axis axis, int index);
+    Line(Axis axis, int index) : Line(axis, index, ClueFacts::of(axis, index)) {}
+    // Spares the walk over the clues where their facts are known.
+    Line(Axis axis, int index, const ClueFacts& clues)
+        : axis_(axis),
+          index_(index),
+          length_(isColumn() ? puzzle.height : puzzle.width),
+          cells_(puzzle.board + (isColumn() ? index : index * puzzle.width)),
+          cellStep_(isColumn() ? puzzle.width : 1),
+          clues_((isColumn() ? puzzle.columnClues : puzzle.rowClues) + index),
+          clueStep_(lineCount(axis)),
+          clueFacts_(clues) {}
 
     bool isColumn() const { return axis_ == Axis::Columns; }
     Axis axis() const { return axis_; }
@@ -46,7 +65,7 @@ public:
         other.isMirrored_ = !isMirrored_;
         other.cells_ += (length_ - 1) * cellStep_;
         other.cellStep_ = -cellStep_;
-        if (lastClue_ > 0) other.clues_ += lastClue_ * clueStep_;
+        if (lastClue() > 0) other.clues_ += lastClue() * clueStep_;
         other.clueStep_ = -clueStep_;
         return other;
     }
@@ -54,9 +73,11 @@ public:
     int opposite(int p) const { return length_ - 1 - p; }
 
     // The index of the last clue; -1 when there is none.
-    int lastClue() const { return lastClue_; }
+    int lastClue() const { return clueFacts_.lastClue; }
     // 0 where there is no such clue.
-    int clue(int k) const { return k >= 0 && k <= lastClue_ ? clues_[k * clueStep_] : 0; }
+    int clue(int k) const { return k >= 0 && k <= lastClue() ? clues_[k * clueStep_] : 0; }
+    int clueSum() const { return clueFacts_.sum; }
+    bool hasNegativeClue() const { return clueFacts_.hasNegative; }
 
     // A position outside the line holds nothing at all, so every walk may step over its ends.
     bool holds(int p, Cell value) const { return contains(p) && cells_[p * cellStep_] == value; }
@@ -123,7 +144,7 @@ private:
     std::ptrdiff_t cellStep_;
     const Clue* clues_;
     std::ptrdiff_t clueStep_;
-    int lastClue_;
+    ClueFacts clueFacts_;
     bool isMirrored_ = false;
 };
 

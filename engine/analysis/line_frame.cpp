@@ -8,14 +8,6 @@
 namespace engine {
 namespace {
 
-// No line satisfies one, and the walks that step by a clue would never end.
-bool hasNegativeClue(const Line& line) {
-    for (int k = 0; k <= line.lastClue(); ++k) {
-        if (line.clue(k) < 0) return true;
-    }
-    return false;
-}
-
 bool blocksAreTheClues(const Line& line) {
     int k = 0;
     for (int p = 0; p < line.length(); ++p) {
@@ -89,7 +81,8 @@ Anchoring anchorNearEnd(LineFrame& frame, EndsMeet endsMeet) {
 }  // namespace
 
 std::optional<LineFrame> frameOf(const Line& line) {
-    if (hasNegativeClue(line)) {
+    // No line satisfies a negative clue, and the walks that step by a clue would never end.
+    if (line.hasNegativeClue()) {
         flagContradiction();
         return std::nullopt;
     }
@@ -109,8 +102,7 @@ std::optional<LineFrame> frameOf(const Line& line) {
 }
 
 void countFill(const Line& line) {
-    int blackWanted = 0;
-    for (int k = 0; k <= line.lastClue(); ++k) blackWanted += line.clue(k);
+    const int blackWanted = line.clueSum();
     int black = 0;
     int white = 0;
     for (int p = 0; p < line.length(); ++p) {

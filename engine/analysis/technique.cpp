@@ -1,5 +1,7 @@
 #include "engine/analysis/technique.h"
 
+#include <vector>
+
 #include "engine/analysis/line_memory.h"
 
 namespace engine {
@@ -16,11 +18,37 @@ Next applyToLine(Rule rule, const Line& line) {
     return next;
 }
 
+// The facts of every line's clues, rows first, as the line memory last found the clues. They stay while a
+// technique runs, and mostly for the whole solve.
+class KeptClueFacts {
+public:
+    void catchUp(const LineMemory& memory) {
+        if (puzzle_ == memory.puzzleNumber()) return;
+        puzzle_ = memory.puzzleNumber();
+        facts_.clear();
+        for (const Axis axis : {Axis::Rows, Axis::Columns}) {
+            for (int index = 0; index < lineCount(axis); ++index) facts_.push_back(ClueFacts::of(axis, index));
+        }
+    }
+
+    const ClueFacts& of(Axis axis, int index) const {
+        return facts_[axis == Axis::Rows ? index : puzzle.height + index];
+    }
+
+private:
+    std::uint64_t puzzle_ = 0;
+    std::vector<ClueFacts> facts_;
+};
+
+KeptClueFacts keptClueFacts;
+
 void visitUnfinishedLines(Technique technique, auto visit) {
     LineMemory& memory = lineMemory();
     memory.catchUp();
-    memory.visitLinesWithWork(technique,
-                              [&](Axis axis, int index) { return visit(Line(axis, index)) != Next::Stop; });
+    keptClueFacts.catchUp(memory);
+    memory.visitLinesWithWork(technique, [&](Axis axis, int index) {
+        return visit(Line(axis, index, keptClueFacts.of(axis, index))) != Next::Stop;
+    });
 }
 
 }  // namespace
