@@ -31,8 +31,10 @@ int growFromWall(const LineFrame& frame, int start) {
 }
 
 void sweep(const LineFrame& frame, int from, int to) {
-    for (int p = from; p <= to && !contradicted(); ++p) {
-        if (frame.line.at(p) == Cell::Black) p = growFromWall(frame, p);
+    const Line& line = frame.line;
+    for (int p = line.find(Cell::Black, from, to); p <= to && !contradicted();
+         p = line.find(Cell::Black, p + 1, to)) {
+        p = growFromWall(frame, p);
     }
 }
 
