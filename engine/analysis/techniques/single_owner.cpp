@@ -147,6 +147,8 @@ Next tieDownSingleOwners(const LineFrame& wholeFrame) {
             }
         }
         if (!endsAreOpen(frame)) return Next::SameLine;
+        // Up to the next black cell nothing changes, and the ends stay open.
+        p = line.find(Cell::Black, p + 1, frame.lastOpen - 1) - 1;
     }
     return Next::Line;
 }
