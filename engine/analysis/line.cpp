@@ -1,5 +1,7 @@
 #include "engine/analysis/line.h"
 
+#include <algorithm>
+
 #include "engine/analysis/line_memory.h"
 
 namespace engine {
@@ -8,9 +10,9 @@ ClueFacts ClueFacts::of(Axis axis, int index) {
     const bool isColumn = axis == Axis::Columns;
     const Clue* const clues = (isColumn ? puzzle.columnClues : puzzle.rowClues) + index;
     const int step = lineCount(axis);
-    ClueFacts facts{.lastClue = (isColumn ? puzzle.columnSlots : puzzle.rowSlots) - 1};
-    while (facts.lastClue >= 0 && clues[facts.lastClue * step] == 0) --facts.lastClue;
-    for (int k = 0; k <= facts.lastClue; ++k) {
+    ClueFacts facts{.count = std::max(isColumn ? puzzle.columnSlots : puzzle.rowSlots, 0)};
+    while (facts.count > 0 && clues[(facts.count - 1) * step] == 0) --facts.count;
+    for (int k = 0; k < facts.count; ++k) {
         const int clue = clues[k * step];
         facts.sum += clue;
         facts.hasNegative = facts.hasNegative || clue < 0;

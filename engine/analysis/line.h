@@ -29,7 +29,7 @@ struct Run {
 
 // What the clues of a line tell, for as long as they stay as they are.
 struct ClueFacts {
-    int lastClue = -1;  // the index of the last clue that is not 0; -1 when there is none
+    int count = 0;  // of the clues up to the last that is not 0
     int sum = 0;
     bool hasNegative = false;
 
@@ -73,9 +73,11 @@ public:
     int opposite(int p) const { return length_ - 1 - p; }
 
     // The index of the last clue; -1 when there is none.
-    int lastClue() const { return clueFacts_.lastClue; }
+    int lastClue() const { return clueFacts_.count - 1; }
     // 0 where there is no such clue.
-    int clue(int k) const { return k >= 0 && k <= lastClue() ? clues_[k * clueStep_] : 0; }
+    int clue(int k) const {
+        return static_cast<unsigned>(k) < static_cast<unsigned>(clueFacts_.count) ? clues_[k * clueStep_] : 0;
+    }
     int clueSum() const { return clueFacts_.sum; }
     bool hasNegativeClue() const { return clueFacts_.hasNegative; }
 
