@@ -130,7 +130,8 @@ Anchoring edgeFill(LineFrame& frame, EndsMeet endsMeet) {
     frame = fromFarEnd.mirrored();
     if (right != Anchoring::StillOpen) return right;
 
-    const bool finished = frame.remainingCount() == 0 || frame.line.count(Cell::Blank) == 0;
+    const Line& line = frame.line;
+    const bool finished = frame.remainingCount() == 0 || line.find(Cell::Blank, 0, line.length() - 1) == line.length();
     return finished ? Anchoring::CluesLaid : Anchoring::StillOpen;
 }
 
