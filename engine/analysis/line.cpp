@@ -20,12 +20,6 @@ ClueFacts ClueFacts::of(Axis axis, int index) {
     return facts;
 }
 
-int Line::count(Cell value) const {
-    int found = 0;
-    for (int p = 0; p < length_; ++p) found += cells_[p * cellStep_] == value;
-    return found;
-}
-
 void Line::decide(int p, Cell value) const {
     const int along = isMirrored_ ? opposite(p) : p;
     decideCell(isColumn() ? index_ : along, isColumn() ? along : index_, value);

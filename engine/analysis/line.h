@@ -88,7 +88,6 @@ public:
     bool isBlank(int p) const { return holds(p, Cell::Blank); }
     // Only where the position lies in the line: a walk that keeps to it is spared the check on every cell.
     Cell at(int p) const { return cells_[p * cellStep_]; }
-    int count(Cell value) const;
 
     // The first position from `from` up to `to` that holds the value, or else the one after them.
     int find(Cell value, int from, int to) const {

@@ -131,7 +131,8 @@ Anchoring edgeFill(LineFrame& frame, EndsMeet endsMeet) {
     if (right != Anchoring::StillOpen) return right;
 
     const Line& line = frame.line;
-    const bool finished = frame.remainingCount() == 0 || line.find(Cell::Blank, 0, line.length() - 1) == line.length();
+    const int lastCell = line.length() - 1;
+    const bool finished = frame.remainingCount() == 0 || line.find(Cell::Blank, 0, lastCell) > lastCell;
     return finished ? Anchoring::CluesLaid : Anchoring::StillOpen;
 }
 

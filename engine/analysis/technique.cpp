@@ -27,7 +27,9 @@ public:
         puzzle_ = memory.puzzleNumber();
         facts_.clear();
         for (const Axis axis : {Axis::Rows, Axis::Columns}) {
-            for (int index = 0; index < lineCount(axis); ++index) facts_.push_back(ClueFacts::of(axis, index));
+            for (int index = 0; index < lineCount(axis); ++index) {
+                facts_.push_back(ClueFacts::of(axis, index));
+            }
         }
     }
 
