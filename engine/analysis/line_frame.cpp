@@ -32,19 +32,21 @@ void skipDecidedCells(LineFrame& frame, int p) {
 
 // The open stretch depends on the cells alone, and the techniques ask for it again and again in lines that
 // have not changed since, so it is kept for each line with the version of the cells it was found in.
+struct KeptStretch {
+    std::uint64_t version = 0;
+    int firstOpen = 0;
+    int lastOpen = 0;
+    int leftBlocks = 0;
+    int rightBlocks = 0;
+};
+std::vector<KeptStretch> keptStretches;
+
 LineFrame openStretchOf(const Line& line) {
-    struct Kept {
-        std::uint64_t version = 0;
-        int firstOpen = 0;
-        int lastOpen = 0;
-        int leftBlocks = 0;
-        int rightBlocks = 0;
-    };
-    static std::vector<Kept> lines;
-    static Kept unkept;
+    static KeptStretch unkept;
     const auto [number, version] = lineMemory().versionOf(line);
-    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
-    Kept& kept = line.isMirrored() ? unkept : lines[number];
+    if (std::ssize(keptStretches) <= number)
+        keptStretches.resize(std::max(number + 1, lineMemory().lineCount()));
+    KeptStretch& kept = line.isMirrored() ? unkept : keptStretches[number];
     if (kept.version == version)
         return {line, kept.firstOpen, kept.lastOpen, kept.leftBlocks, kept.rightBlocks};
 
