@@ -35,8 +35,9 @@ Next whitenShortGaps(const LineFrame& frame) {
     int gapStart = frame.firstOpen;
     bool afterWall = true;
     for (int p = frame.firstOpen; p < frame.lastOpen; ++p) {
-        // The cells read lie in the open stretch.
-        if (line.at(p) == Cell::Blank) continue;
+        // The cells read lie in the open stretch. Only a decided cell ends a gap.
+        while (p < frame.lastOpen && line.at(p) == Cell::Blank) ++p;
+        if (p == frame.lastOpen) break;
         if (afterWall && line.at(p) == Cell::White && !whitenIfTooShort(frame, {gapStart, p - 1}))
             return Next::Line;
         gapStart = p + 1;
