@@ -62,9 +62,10 @@ void overlap(const LineFrame& frame) {
         const int to = nearEnds[nearIndex];
         if (!blacken(line, from, to)) continue;
 
-        // The packings hold for the cells that they were made in. A black cell can move a packed clue only
-        // where it comes right after a near end or right before a far start; those of the clues before lie
-        // before `from` but for that of the clue just before, and likewise after `to`.
+        // The packings hold for the cells that they were made in. A black cell moves a packed clue only where
+        // it comes right after the clue's near end or right before its far start. The near ends of the clues
+        // before this one lie ever further back, and the far starts of those after it ever further on, so
+        // only the clue just before and the clue just after can be moved.
         const bool movesBefore = nearIndex > 0 && from <= nearEnds[nearIndex - 1] + 1;
         const bool movesAfter = farIndex > 0 && line.opposite(farEnds[farIndex - 1]) - 1 <= to;
         if (movesBefore || movesAfter) {
