@@ -1,6 +1,7 @@
 #include "engine/analysis/candidates.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "engine/analysis/line_memory.h"
@@ -12,6 +13,43 @@ namespace {
 // other. A walk from an end does not depend on the cell in question, only on how far it goes, so it is made
 // once and taken further when a cell beyond its reach is asked about. It starts again only when the line's
 // cells or the frame change, which spares the techniques that ask about many cells of a line.
+
+// What a walk has found, in the order found. It has room for as much as a line can give, made once for the
+// longest line yet, so that a walk starts and grows without asking for room. Questions come in order along
+// the line more often than not, so each search starts where the last one ended.
+template <typename Found>
+class Trail {
+public:
+    void startFor(const Line& line) {
+        if (std::ssize(found_) < line.length() + 2) found_.resize(line.length() + 2);
+        count_ = 0;
+        last_ = 0;
+    }
+    bool empty() const { return count_ == 0; }
+    int size() const { return count_; }
+    const Found& operator[](int i) const { return found_[i]; }
+    const Found& back() const { return found_[count_ - 1]; }
+    void push(const Found& found) { found_[count_++] = found; }
+    void pop() {
+        --count_;
+        last_ = std::min(last_, count_);
+    }
+
+    // How many have a key up to `key`; the keys rise along the trail.
+    template <typename Key>
+    int countUpTo(int key, Key keyOf) {
+        int i = std::min(last_, count_);
+        while (i > 0 && keyOf(found_[i - 1]) > key) --i;
+        while (i < count_ && keyOf(found_[i]) <= key) ++i;
+        last_ = i;
+        return i;
+    }
+
+private:
+    std::vector<Found> found_;
+    int count_ = 0;
+    int last_ = 0;  // where the last search ended
+};
 
 // The first clue from `next` on that can hold a run of the length.
 int firstToHold(const LineFrame& frame, int next, int length) {
@@ -26,7 +64,14 @@ class Packing {
 public:
     void start(const LineFrame& frame) {
         const int first = frame.firstRemaining();
-        steps_.assign(1, {frame.firstOpen + frame.line.clue(first), first});
+        steps_.startFor(frame.line);
+        steps_.push({frame.firstOpen + frame.line.clue(first), first});
+        fails_ = false;
+    }
+
+    // Drops the steps that read the cell `changed` or any after it.
+    void keepBefore(int changed) {
+        while (steps_.size() > 1 && steps_.back().gap >= changed) steps_.pop();
         fails_ = false;
     }
 
@@ -34,13 +79,14 @@ public:
     int highestBy(const LineFrame& frame, int cell) {
         while (steps_.back().gap < cell && steps_.back().highest < frame.lastRemaining() && !fails_)
             walkOn(frame);
-        const auto step = std::ranges::lower_bound(steps_, cell, {}, &Step::gap);
-        if (step != steps_.end()) return step->highest;
+        const int before = steps_.countUpTo(cell - 1, [](const Step& step) { return step.gap; });
+        if (before < steps_.size()) return steps_[before].highest;
         if (fails_) flagContradiction();
         return steps_.back().highest;
     }
 
 private:
+    // A step reads no cell beyond its gap, and the first reads none.
     struct Step {
         int gap;
         int highest;
@@ -52,15 +98,15 @@ private:
         const int end = gap + line.clue(highest + 1);
         const int white = line.find(Cell::White, gap + 1, end);
         if (white <= end) {
-            steps_.push_back({white, highest});
+            steps_.push({white, highest});
         } else if (end >= line.length()) {
             fails_ = true;
         } else {
-            steps_.push_back({white, highest + 1});
+            steps_.push({white, highest + 1});
         }
     }
 
-    std::vector<Step> steps_;
+    Trail<Step> steps_;
     bool fails_ = false;
 };
 
@@ -71,7 +117,15 @@ public:
         next_ = frame.firstRemaining();
         p_ = frame.firstOpen + 1;
         isStopped_ = false;
-        runs_.clear();
+        runs_.startFor(frame.line);
+    }
+
+    void keepBefore(const LineFrame& frame, int changed) {
+        while (!runs_.empty() && runs_.back().after > changed) runs_.pop();
+        if (runs_.empty()) return start(frame);
+        next_ = runs_.back().clue + 1;
+        p_ = runs_.back().after;
+        isStopped_ = runs_.back().clue > frame.lastRemaining();
     }
 
     // The lowest clue left for the cell. Flags a contradiction when some run has none.
@@ -79,12 +133,12 @@ public:
         const Line& line = frame.line;
         const int limit = line.findBack(Cell::White, cell, std::max(cell - reach + 1, frame.firstOpen)) - 1;
         while (!isStopped_ && p_ <= limit) walkOn(frame);
-        const auto after =
-            std::ranges::upper_bound(runs_, limit, {}, [](const Walked& run) { return run.cells.first; });
-        if (limit <= frame.firstOpen || after == runs_.begin()) return frame.firstRemaining();
+        if (limit <= frame.firstOpen) return frame.firstRemaining();
+        const int before = runs_.countUpTo(limit, [](const Walked& run) { return run.cells.first; });
+        if (before == 0) return frame.firstRemaining();
 
         // The walk stops at the limit, and sees only the part of a run before it.
-        const Walked& run = *(after - 1);
+        const Walked& run = runs_[before - 1];
         const int clue = run.cells.last <= limit
                              ? run.clue
                              : firstToHold(frame, run.clueBefore, limit - run.cells.first + 1);
@@ -98,6 +152,7 @@ private:
         Run cells;       // as far as the black cells go
         int clueBefore;  // the lowest clue left for this run and those after it
         int clue;        // the one it takes; beyond the remaining clues when none can hold it
+        int after;       // where the walk goes on; no cell read for this run lies at it or beyond
     };
 
     void walkOn(const LineFrame& frame) {
@@ -106,21 +161,23 @@ private:
         if (p_ >= line.length()) return;
         const Run run{p_, line.runEnd(p_, line.length() - 1)};
         const int clue = firstToHold(frame, next_, run.length());
-        runs_.push_back({run, next_, clue});
         if (clue > frame.lastRemaining()) {
+            runs_.push({run, next_, clue, run.last + 2});
             isStopped_ = true;
             return;
         }
+        const int clueBefore = next_;
         next_ = clue + 1;
         const int end = p_ + line.clue(clue) - 1;
         // Only the walk from the far end notices that a white cell cuts the block short.
         p_ = (line.isMirrored() ? std::min(line.find(Cell::White, p_ + 1, end), end) + 1 : end + 1) + 1;
+        runs_.push({run, clueBefore, clue, p_});
     }
 
     int next_ = 0;
     int p_ = 0;
     bool isStopped_ = false;
-    std::vector<Walked> runs_;
+    Trail<Walked> runs_;
 };
 
 // The lowest clue that is left for a cell: one that is laid from a black cell and falls short of the cell is
@@ -131,25 +188,36 @@ public:
     void start(const LineFrame& frame) {
         lowest_ = frame.firstRemaining();
         p_ = frame.firstOpen;
-        ends_.clear();
+        ends_.startFor(frame.line);
+    }
+
+    void keepBefore(const LineFrame& frame, int changed) {
+        while (!ends_.empty() && ends_.back().black >= changed) ends_.pop();
+        lowest_ = frame.firstRemaining() + ends_.size();
+        p_ = ends_.empty() ? frame.firstOpen : ends_.back().end + 1;
     }
 
     int lowestReaching(const LineFrame& frame, int cell) {
         const Line& line = frame.line;
-        while (lowest_ <= line.lastClue() && (ends_.empty() || ends_.back() <= cell)) {
+        while (lowest_ <= line.lastClue() && (ends_.empty() || ends_.back().end <= cell)) {
             p_ = line.find(Cell::Black, p_, cell);
             if (p_ > cell) break;
-            ends_.push_back(p_ + line.clue(lowest_++));
-            p_ = ends_.back() + 1;
+            ends_.push({p_, p_ + line.clue(lowest_++)});
+            p_ = ends_.back().end + 1;
         }
-        const auto spent = std::upper_bound(ends_.begin(), ends_.end(), cell) - ends_.begin();
-        return frame.firstRemaining() + static_cast<int>(spent);
+        return frame.firstRemaining() + ends_.countUpTo(cell, [](const Laid& laid) { return laid.end; });
     }
 
 private:
     int lowest_ = 0;
     int p_ = 0;
-    std::vector<int> ends_;
+    // A clue laid from a black cell; the walk read no cell beyond that one.
+    struct Laid {
+        int black;
+        int end;
+    };
+
+    Trail<Laid> ends_;
 };
 
 struct EndWalks {
@@ -161,6 +229,11 @@ struct EndWalks {
         packing.start(frame);
         earlierRuns.start(frame);
         laidClues.start(frame);
+    }
+    void keepBefore(const LineFrame& frame, int changed) {
+        packing.keepBefore(changed);
+        earlierRuns.keepBefore(frame, changed);
+        laidClues.keepBefore(frame, changed);
     }
 };
 
@@ -178,24 +251,73 @@ struct Standing {
     friend bool operator==(const Standing&, const Standing&) = default;
 };
 
-// The walks from both ends of the line that a technique is asking about. It asks about one line at a time,
-// and what the walks answer is kept for the techniques after it.
+// The walks from both ends of a line, kept for each line. A technique visits a line mostly because some of
+// its cells have changed; each walk keeps what it found before it reached the first of them, so that only the
+// part from there on is walked again.
 struct Walks {
-    int line = -1;
     Standing standing;
+    int length = 0;
+    std::vector<std::uint64_t> contents;  // the cells that the walks have read, as the line memory keeps them
+    std::vector<Clue> clues;
     EndWalks fromStart;
     EndWalks fromEnd;
+
+    void start(const LineFrame& frame) {
+        const Line& line = frame.line;
+        length = line.length();
+        const std::uint64_t* now = lineMemory().contentsOf(line);
+        contents.assign(now, now + lineMemory().contentWords());
+        clues.resize(line.lastClue() + 1);
+        for (int k = 0; k <= line.lastClue(); ++k) clues[k] = static_cast<Clue>(line.clue(k));
+        fromStart.start(frame);
+        fromEnd.start(frame.mirrored());
+    }
+
+    // Gives false when nothing of the walks can be kept.
+    bool catchUp(const LineFrame& frame) {
+        const Line& line = frame.line;
+        if (length != line.length() || std::ssize(contents) != lineMemory().contentWords() ||
+            !hasCluesOf(line))
+            return false;
+        const std::uint64_t* now = lineMemory().contentsOf(line);
+        int first = -1;
+        int last = -1;
+        for (int word = 0; word < std::ssize(contents); ++word) {
+            const std::uint64_t changes = contents[word] ^ now[word];
+            if (changes == 0) continue;
+            if (first < 0) first = word * kCellsPerWord + std::countr_zero(changes) / kBitsPerCell;
+            last = word * kCellsPerWord + (63 - std::countl_zero(changes)) / kBitsPerCell;
+            contents[word] = now[word];
+        }
+        if (first < 0) return true;
+        fromStart.keepBefore(frame, first);
+        fromEnd.keepBefore(frame.mirrored(), line.opposite(last));
+        return true;
+    }
+
+private:
+    static constexpr int kBitsPerCell = 2;
+    static constexpr int kCellsPerWord = 64 / kBitsPerCell;
+
+    bool hasCluesOf(const Line& line) const {
+        if (std::ssize(clues) != line.lastClue() + 1) return false;
+        for (int k = 0; k <= line.lastClue(); ++k) {
+            if (clues[k] != line.clue(k)) return false;
+        }
+        return true;
+    }
 };
 
 Walks& walksOf(const LineFrame& frame) {
-    static Walks walks;
+    static std::vector<Walks> lines;
     const auto [number, version] = lineMemory().versionOf(frame.line);
+    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
+    Walks& walks = lines[number];
     const Standing standing = Standing::of(frame, version);
-    if (walks.line == number && walks.standing == standing) return walks;
-    walks.line = number;
+    if (walks.standing == standing) return walks;
+    const bool isSameFrame = Standing::of(frame, walks.standing.version) == walks.standing;
     walks.standing = standing;
-    walks.fromStart.start(frame);
-    walks.fromEnd.start(frame.mirrored());
+    if (!isSameFrame || !walks.catchUp(frame)) walks.start(frame);
     return walks;
 }
 
