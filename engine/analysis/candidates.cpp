@@ -14,6 +14,73 @@ namespace {
 // once and taken further when a cell beyond its reach is asked about. It starts again only when the line's
 // cells or the frame change, which spares the techniques that ask about many cells of a line.
 
+// The black cells of a line, read from the line memory's copy of its cells, two bits a cell, and seen from
+// one end. The walks below look for the next black cell a word of 32 cells at a time, which pays in the long
+// stretches without one.
+class BlackCells {
+public:
+    BlackCells(const Line& line, bool isFromEnd)
+        : words_(lineMemory().contentsOf(line)), length_(line.length()), isFromEnd_(isFromEnd) {}
+
+    // As Line::find for a black cell, and Line::runEnd to the end of the line.
+    int find(int from, int to) const {
+        if (!isFromEnd_) return next(false, from, to);
+        return opposite(previous(false, opposite(from), opposite(to)));
+    }
+    int runEnd(int p) const {
+        if (!isFromEnd_) return next(true, p + 1, length_ - 1) - 1;
+        return opposite(previous(true, opposite(p) - 1, 0) + 1);
+    }
+
+private:
+    static constexpr int kCellsPerWord = 32;
+    static constexpr std::uint64_t kLowBits = 0x5555555555555555U;
+
+    int opposite(int p) const { return length_ - 1 - p; }
+
+    // The low bit of each black cell of the word, or of each other cell when `isNot`.
+    std::uint64_t blacksIn(int word, bool isNot) const {
+        const std::uint64_t cells = words_[word];
+        const std::uint64_t blacks = cells & ~(cells >> 1) & kLowBits;
+        return isNot ? ~blacks & kLowBits : blacks;
+    }
+
+    // The first from `from` up to `to`, in the line's own order, or else the one after them.
+    int next(bool isNot, int from, int to) const {
+        if (from > to) return from;
+        const int first = std::max(from, 0);
+        const int last = std::min(to, length_ - 1);
+        if (first > last) return to + 1;
+        int word = first / kCellsPerWord;
+        std::uint64_t found = blacksIn(word, isNot) & (~std::uint64_t{0} << (first % kCellsPerWord * 2));
+        while (found == 0) {
+            if (++word > last / kCellsPerWord) return to + 1;
+            found = blacksIn(word, isNot);
+        }
+        const int p = word * kCellsPerWord + std::countr_zero(found) / 2;
+        return p <= last ? p : to + 1;
+    }
+    // The first from `from` down to `to`, or else the one before them.
+    int previous(bool isNot, int from, int to) const {
+        if (from < to) return from;
+        const int first = std::min(from, length_ - 1);
+        const int last = std::max(to, 0);
+        if (first < last) return to - 1;
+        int word = first / kCellsPerWord;
+        std::uint64_t found = blacksIn(word, isNot) & (~std::uint64_t{0} >> (63 - first % kCellsPerWord * 2));
+        while (found == 0) {
+            if (--word < last / kCellsPerWord) return to - 1;
+            found = blacksIn(word, isNot);
+        }
+        const int p = word * kCellsPerWord + (63 - std::countl_zero(found)) / 2;
+        return p >= last ? p : to - 1;
+    }
+
+    const std::uint64_t* words_;
+    int length_;
+    bool isFromEnd_;
+};
+
 // What a walk has found, in the order found. It has room for as much as a line can give, made once for the
 // longest line yet, so that a walk starts and grows without asking for room. Questions come in order along
 // the line more often than not, so each search starts where the last one ended.
@@ -129,10 +196,10 @@ public:
     }
 
     // The lowest clue left for the cell. Flags a contradiction when some run has none.
-    int lowestAfter(const LineFrame& frame, int cell, int reach) {
-        const Line& line = frame.line;
-        const int limit = line.findBack(Cell::White, cell, std::max(cell - reach + 1, frame.firstOpen)) - 1;
-        while (!isStopped_ && p_ <= limit) walkOn(frame);
+    int lowestAfter(const LineFrame& frame, const BlackCells& blacks, int cell, int reach) {
+        const int limit =
+            frame.line.findBack(Cell::White, cell, std::max(cell - reach + 1, frame.firstOpen)) - 1;
+        while (!isStopped_ && p_ <= limit) walkOn(frame, blacks);
         if (limit <= frame.firstOpen) return frame.firstRemaining();
         const int before = runs_.countUpTo(limit, [](const Walked& run) { return run.cells.first; });
         if (before == 0) return frame.firstRemaining();
@@ -155,11 +222,11 @@ private:
         int after;       // where the walk goes on; no cell read for this run lies at it or beyond
     };
 
-    void walkOn(const LineFrame& frame) {
+    void walkOn(const LineFrame& frame, const BlackCells& blacks) {
         const Line& line = frame.line;
-        p_ = line.find(Cell::Black, p_, line.length() - 1);
+        p_ = blacks.find(p_, line.length() - 1);
         if (p_ >= line.length()) return;
-        const Run run{p_, line.runEnd(p_, line.length() - 1)};
+        const Run run{p_, blacks.runEnd(p_)};
         const int clue = firstToHold(frame, next_, run.length());
         if (clue > frame.lastRemaining()) {
             runs_.push({run, next_, clue, run.last + 2});
@@ -197,10 +264,10 @@ public:
         p_ = ends_.empty() ? frame.firstOpen : ends_.back().end + 1;
     }
 
-    int lowestReaching(const LineFrame& frame, int cell) {
+    int lowestReaching(const LineFrame& frame, const BlackCells& blacks, int cell) {
         const Line& line = frame.line;
         while (lowest_ <= line.lastClue() && (ends_.empty() || ends_.back().end <= cell)) {
-            p_ = line.find(Cell::Black, p_, cell);
+            p_ = blacks.find(p_, cell);
             if (p_ > cell) break;
             ends_.push({p_, p_ + line.clue(lowest_++)});
             p_ = ends_.back().end + 1;
@@ -371,19 +438,24 @@ Candidates candidatesOf(const LineFrame& frame, int cell, int runLength) {
     const LineFrame fromEnd = frame.mirrored();
     const int cellFromEnd = line.opposite(cell);
 
+    const BlackCells startBlacks(line, false);
+    const BlackCells endBlacks(line, true);
+
     Candidates range{lastClue - walks.fromEnd.packing.highestBy(fromEnd, cellFromEnd),
                      walks.fromStart.packing.highestBy(frame, cell)};
     if (contradicted()) return anyClue;
     const int reach = longestClue(line, range);
     if (reach == 0) return unreachable(anyClue);
 
-    range.first = std::max(range.first, walks.fromStart.earlierRuns.lowestAfter(frame, cell, reach));
-    range.last =
-        std::min(range.last, lastClue - walks.fromEnd.earlierRuns.lowestAfter(fromEnd, cellFromEnd, reach));
+    range.first =
+        std::max(range.first, walks.fromStart.earlierRuns.lowestAfter(frame, startBlacks, cell, reach));
+    range.last = std::min(
+        range.last, lastClue - walks.fromEnd.earlierRuns.lowestAfter(fromEnd, endBlacks, cellFromEnd, reach));
     if (contradicted()) return anyClue;
 
-    const Candidates reaching{walks.fromStart.laidClues.lowestReaching(frame, cell),
-                              lastClue - walks.fromEnd.laidClues.lowestReaching(fromEnd, cellFromEnd)};
+    const Candidates reaching{
+        walks.fromStart.laidClues.lowestReaching(frame, startBlacks, cell),
+        lastClue - walks.fromEnd.laidClues.lowestReaching(fromEnd, endBlacks, cellFromEnd)};
     if (reaching.first > lastClue) return unreachable({lastClue, lastClue});
     if (reaching.last < 0) return unreachable({0, 0});
 
