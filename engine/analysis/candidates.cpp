@@ -102,12 +102,16 @@ public:
         last_ = std::min(last_, count_);
     }
 
-    // How many have a key up to `key`; the keys rise along the trail.
+    // How many have a key up to `key`; the keys rise along the trail. A walk has mostly just gone past the
+    // key, so the end is looked at first.
     template <typename Key>
     int countUpTo(int key, Key keyOf) {
-        int i = std::min(last_, count_);
+        if (count_ == 0 || keyOf(found_[count_ - 1]) <= key) return count_;
+        if (count_ == 1 || keyOf(found_[count_ - 2]) <= key) return count_ - 1;
+        // The last two lie beyond the key.
+        int i = std::min(last_, count_ - 2);
         while (i > 0 && keyOf(found_[i - 1]) > key) --i;
-        while (i < count_ && keyOf(found_[i]) <= key) ++i;
+        while (keyOf(found_[i]) <= key) ++i;
         last_ = i;
         return i;
     }
