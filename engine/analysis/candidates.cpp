@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
 #include "engine/analysis/line_memory.h"
@@ -81,14 +82,14 @@ private:
     bool isFromEnd_;
 };
 
-// What a walk has found, in the order found. It has room for as much as a line can give, made once for the
-// longest line yet, so that a walk starts and grows without asking for room. Questions come in order along
-// the line more often than not, so each search starts where the last one ended.
+// What a walk has found, in the order found. It lives in room that is made for all lines at once, with room
+// for as much as a line can give, so that a walk starts and grows without asking for any. Questions come in
+// order along the line more often than not, so each search starts where the last one ended.
 template <typename Found>
 class Trail {
 public:
-    void startFor(const Line& line) {
-        if (std::ssize(found_) < line.length() + 2) found_.resize(line.length() + 2);
+    void placeIn(Found* room) { found_ = room; }
+    void start() {
         count_ = 0;
         last_ = 0;
     }
@@ -117,7 +118,7 @@ public:
     }
 
 private:
-    std::vector<Found> found_;
+    Found* found_ = nullptr;
     int count_ = 0;
     int last_ = 0;  // where the last search ended
 };
@@ -135,7 +136,7 @@ class Packing {
 public:
     void start(const LineFrame& frame) {
         const int first = frame.firstRemaining();
-        steps_.startFor(frame.line);
+        steps_.start();
         steps_.push({frame.firstOpen + frame.line.clue(first), first});
         fails_ = false;
     }
@@ -156,13 +157,14 @@ public:
         return steps_.back().highest;
     }
 
-private:
     // A step reads no cell beyond its gap, and the first reads none.
     struct Step {
         int gap;
         int highest;
     };
+    void placeIn(Step* room) { steps_.placeIn(room); }
 
+private:
     void walkOn(const LineFrame& frame) {
         const Line& line = frame.line;
         const auto [gap, highest] = steps_.back();
@@ -188,7 +190,7 @@ public:
         next_ = frame.firstRemaining();
         p_ = frame.firstOpen + 1;
         isStopped_ = false;
-        runs_.startFor(frame.line);
+        runs_.start();
     }
 
     void keepBefore(const LineFrame& frame, int changed) {
@@ -218,14 +220,15 @@ public:
         return clue;
     }
 
-private:
     struct Walked {
         Run cells;       // as far as the black cells go
         int clueBefore;  // the lowest clue left for this run and those after it
         int clue;        // the one it takes; beyond the remaining clues when none can hold it
         int after;       // where the walk goes on; no cell read for this run lies at it or beyond
     };
+    void placeIn(Walked* room) { runs_.placeIn(room); }
 
+private:
     void walkOn(const LineFrame& frame, const BlackCells& blacks) {
         const Line& line = frame.line;
         p_ = blacks.find(p_, line.length() - 1);
@@ -259,7 +262,7 @@ public:
     void start(const LineFrame& frame) {
         lowest_ = frame.firstRemaining();
         p_ = frame.firstOpen;
-        ends_.startFor(frame.line);
+        ends_.start();
     }
 
     void keepBefore(const LineFrame& frame, int changed) {
@@ -279,15 +282,16 @@ public:
         return frame.firstRemaining() + ends_.countUpTo(cell, [](const Laid& laid) { return laid.end; });
     }
 
-private:
-    int lowest_ = 0;
-    int p_ = 0;
     // A clue laid from a black cell; the walk read no cell beyond that one.
     struct Laid {
         int black;
         int end;
     };
+    void placeIn(Laid* room) { ends_.placeIn(room); }
 
+private:
+    int lowest_ = 0;
+    int p_ = 0;
     Trail<Laid> ends_;
 };
 
@@ -322,24 +326,74 @@ struct Standing {
     friend bool operator==(const Standing&, const Standing&) = default;
 };
 
+// The most that the walks of one line find, and the room for them in every line, made in one piece for each
+// kind when a puzzle with more lines, longer lines or more clues comes: a fresh process on a small puzzle
+// would otherwise spend a good part of its time making room line by line.
+struct Room {
+    int lines = 0;
+    int steps = 0;  // a step for each gap, and the first
+    int runs = 0;   // a run takes two cells at the least
+    int clues = 0;
+    int words = 0;  // of a line's cells as the line memory keeps them
+    std::unique_ptr<Packing::Step[]> packingSteps;
+    std::unique_ptr<EarlierRuns::Walked[]> earlierRuns;
+    std::unique_ptr<LaidClues::Laid[]> laidClues;
+    std::unique_ptr<std::uint64_t[]> contents;
+    std::unique_ptr<Clue[]> clueCopies;
+
+    bool fits(int lineCount) const {
+        const int longest = std::max(puzzle.width, puzzle.height);
+        return lines >= lineCount && steps >= longest + 2 &&
+               clues >= std::max(puzzle.rowSlots, puzzle.columnSlots) && words == lineMemory().contentWords();
+    }
+    void makeFor(int lineCount) {
+        const int longest = std::max(puzzle.width, puzzle.height);
+        lines = lineCount;
+        steps = longest + 2;
+        runs = longest / 2 + 2;
+        clues = std::max(puzzle.rowSlots, puzzle.columnSlots);
+        words = lineMemory().contentWords();
+        // Two walks for each line, one from each end.
+        packingSteps = std::make_unique_for_overwrite<Packing::Step[]>(2 * lines * steps);
+        earlierRuns = std::make_unique_for_overwrite<EarlierRuns::Walked[]>(2 * lines * runs);
+        laidClues = std::make_unique_for_overwrite<LaidClues::Laid[]>(2 * lines * (clues + 1));
+        contents = std::make_unique_for_overwrite<std::uint64_t[]>(lines * words);
+        clueCopies = std::make_unique_for_overwrite<Clue[]>(lines * clues);
+    }
+};
+
 // The walks from both ends of a line, kept for each line. A technique visits a line mostly because some of
 // its cells have changed; each walk keeps what it found before it reached the first of them, so that only the
 // part from there on is walked again.
 struct Walks {
     Standing standing;
     int length = 0;
-    std::vector<std::uint64_t> contents;  // the cells that the walks have read, as the line memory keeps them
-    std::vector<Clue> clues;
+    int words = 0;
+    std::uint64_t* contents = nullptr;  // the cells that the walks have read, as the line memory keeps them
+    int clueCount = 0;
+    Clue* clues = nullptr;
     EndWalks fromStart;
     EndWalks fromEnd;
+
+    void placeIn(Room& room, int line) {
+        for (const int end : {0, 1}) {
+            EndWalks& walks = end == 0 ? fromStart : fromEnd;
+            const int trail = 2 * line + end;
+            walks.packing.placeIn(&room.packingSteps[trail * room.steps]);
+            walks.earlierRuns.placeIn(&room.earlierRuns[trail * room.runs]);
+            walks.laidClues.placeIn(&room.laidClues[trail * (room.clues + 1)]);
+        }
+        words = room.words;
+        contents = &room.contents[line * room.words];
+        clues = &room.clueCopies[line * room.clues];
+    }
 
     void start(const LineFrame& frame) {
         const Line& line = frame.line;
         length = line.length();
-        const std::uint64_t* now = lineMemory().contentsOf(line);
-        contents.assign(now, now + lineMemory().contentWords());
-        clues.resize(line.lastClue() + 1);
-        for (int k = 0; k <= line.lastClue(); ++k) clues[k] = static_cast<Clue>(line.clue(k));
+        std::copy_n(lineMemory().contentsOf(line), words, contents);
+        clueCount = line.lastClue() + 1;
+        for (int k = 0; k < clueCount; ++k) clues[k] = static_cast<Clue>(line.clue(k));
         fromStart.start(frame);
         fromEnd.start(frame.mirrored());
     }
@@ -347,13 +401,11 @@ struct Walks {
     // Gives false when nothing of the walks can be kept.
     bool catchUp(const LineFrame& frame) {
         const Line& line = frame.line;
-        if (length != line.length() || std::ssize(contents) != lineMemory().contentWords() ||
-            !hasCluesOf(line))
-            return false;
+        if (length != line.length() || !hasCluesOf(line)) return false;
         const std::uint64_t* now = lineMemory().contentsOf(line);
         int first = -1;
         int last = -1;
-        for (int word = 0; word < std::ssize(contents); ++word) {
+        for (int word = 0; word < words; ++word) {
             const std::uint64_t changes = contents[word] ^ now[word];
             if (changes == 0) continue;
             if (first < 0) first = word * kCellsPerWord + std::countr_zero(changes) / kBitsPerCell;
@@ -371,8 +423,8 @@ private:
     static constexpr int kCellsPerWord = 64 / kBitsPerCell;
 
     bool hasCluesOf(const Line& line) const {
-        if (std::ssize(clues) != line.lastClue() + 1) return false;
-        for (int k = 0; k <= line.lastClue(); ++k) {
+        if (clueCount != line.lastClue() + 1) return false;
+        for (int k = 0; k < clueCount; ++k) {
             if (clues[k] != line.clue(k)) return false;
         }
         return true;
@@ -380,9 +432,15 @@ private:
 };
 
 Walks& walksOf(const LineFrame& frame) {
+    static Room room;
     static std::vector<Walks> lines;
     const auto [number, version] = lineMemory().versionOf(frame.line);
-    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
+    const int lineCount = std::max(number + 1, lineMemory().lineCount());
+    if (std::ssize(lines) < lineCount || !room.fits(lineCount)) {
+        room.makeFor(lineCount);
+        lines.assign(lineCount, {});
+        for (int line = 0; line < lineCount; ++line) lines[line].placeIn(room, line);
+    }
     Walks& walks = lines[number];
     const Standing standing = Standing::of(frame, version);
     if (walks.standing == standing) return walks;
