@@ -366,6 +366,7 @@ struct Room {
 // its cells have changed; each walk keeps what it found before it reached the first of them, so that only the
 // part from there on is walked again.
 struct Walks {
+    int line = -1;
     Standing standing;
     int length = 0;
     int words = 0;
@@ -431,20 +432,32 @@ private:
     }
 };
 
+// Keeping the walks of every line pays where lines are long. On a puzzle of short lines the walks are soon
+// made again, and the fresh memory for every line's would cost more to come by than the walking it spares, so
+// there its lines share one.
+constexpr int kShortestKeptLine = 33;
+
 Walks& walksOf(const LineFrame& frame) {
     static Room room;
     static std::vector<Walks> lines;
     const auto [number, version] = lineMemory().versionOf(frame.line);
-    const int lineCount = std::max(number + 1, lineMemory().lineCount());
-    if (std::ssize(lines) < lineCount || !room.fits(lineCount)) {
-        room.makeFor(lineCount);
-        lines.assign(lineCount, {});
-        for (int line = 0; line < lineCount; ++line) lines[line].placeIn(room, line);
-    }
-    Walks& walks = lines[number];
     const Standing standing = Standing::of(frame, version);
-    if (walks.standing == standing) return walks;
-    const bool isSameFrame = Standing::of(frame, walks.standing.version) == walks.standing;
+    const bool keepsEveryLine = std::max(puzzle.width, puzzle.height) >= kShortestKeptLine;
+    const int slot = keepsEveryLine ? number : 0;
+    // The same version of a line's cells is never seen in another puzzle, so the room still fits.
+    if (slot < std::ssize(lines) && lines[slot].line == number && lines[slot].standing == standing)
+        return lines[slot];
+
+    const int slots = keepsEveryLine ? std::max(number + 1, lineMemory().lineCount()) : 1;
+    if (std::ssize(lines) < slots || !room.fits(slots)) {
+        room.makeFor(slots);
+        lines.assign(slots, {});
+        for (int at = 0; at < slots; ++at) lines[at].placeIn(room, at);
+    }
+    Walks& walks = lines[slot];
+    const bool isSameFrame =
+        walks.line == number && Standing::of(frame, walks.standing.version) == walks.standing;
+    walks.line = number;
     walks.standing = standing;
     if (!isSameFrame || !walks.catchUp(frame)) walks.start(frame);
     return walks;
