@@ -12,8 +12,9 @@ namespace {
 
 // Each bound below is found from both ends of the line: what is a highest clue from one is a lowest from the
 // other. A walk from an end does not depend on the cell in question, only on how far it goes, so it is made
-// once and taken further when a cell beyond its reach is asked about. It starts again only when the line's
-// cells or the frame change, which spares the techniques that ask about many cells of a line.
+// once and taken further when a cell beyond its reach is asked about, which spares the techniques that ask
+// about many cells of a line. When some of the line's cells change, it keeps what it found before it reached
+// the first of them; when the frame changes, it starts again.
 
 // The black cells of a line, read from the line memory's copy of its cells, two bits a cell, and seen from
 // one end. The walks below look for the next black cell a word of 32 cells at a time, which pays in the long
@@ -326,9 +327,9 @@ struct Standing {
     friend bool operator==(const Standing&, const Standing&) = default;
 };
 
-// The most that the walks of one line find, and the room for them in every line, made in one piece for each
-// kind when a puzzle with more lines, longer lines or more clues comes: a fresh process on a small puzzle
-// would otherwise spend a good part of its time making room line by line.
+// The most that the walks of one line find, and the room for them in every line that keeps its own, made in
+// one piece for each kind, rather than line by line, when a puzzle with more lines, longer lines or more
+// clues comes.
 struct Room {
     int lines = 0;
     int steps = 0;  // a step for each gap, and the first
@@ -354,11 +355,12 @@ struct Room {
         clues = std::max(puzzle.rowSlots, puzzle.columnSlots);
         words = lineMemory().contentWords();
         // Two walks for each line, one from each end.
-        packingSteps = std::make_unique_for_overwrite<Packing::Step[]>(2 * lines * steps);
-        earlierRuns = std::make_unique_for_overwrite<EarlierRuns::Walked[]>(2 * lines * runs);
-        laidClues = std::make_unique_for_overwrite<LaidClues::Laid[]>(2 * lines * (clues + 1));
-        contents = std::make_unique_for_overwrite<std::uint64_t[]>(lines * words);
-        clueCopies = std::make_unique_for_overwrite<Clue[]>(lines * clues);
+        const auto walks = 2 * static_cast<std::size_t>(lines);
+        packingSteps = std::make_unique_for_overwrite<Packing::Step[]>(walks * steps);
+        earlierRuns = std::make_unique_for_overwrite<EarlierRuns::Walked[]>(walks * runs);
+        laidClues = std::make_unique_for_overwrite<LaidClues::Laid[]>(walks * (clues + 1));
+        contents = std::make_unique_for_overwrite<std::uint64_t[]>(static_cast<std::size_t>(lines) * words);
+        clueCopies = std::make_unique_for_overwrite<Clue[]>(static_cast<std::size_t>(lines) * clues);
     }
 };
 
@@ -379,14 +381,14 @@ struct Walks {
     void placeIn(Room& room, int line) {
         for (const int end : {0, 1}) {
             EndWalks& walks = end == 0 ? fromStart : fromEnd;
-            const int trail = 2 * line + end;
+            const auto trail = 2 * static_cast<std::size_t>(line) + end;
             walks.packing.placeIn(&room.packingSteps[trail * room.steps]);
             walks.earlierRuns.placeIn(&room.earlierRuns[trail * room.runs]);
             walks.laidClues.placeIn(&room.laidClues[trail * (room.clues + 1)]);
         }
         words = room.words;
-        contents = &room.contents[line * room.words];
-        clues = &room.clueCopies[line * room.clues];
+        contents = &room.contents[static_cast<std::size_t>(line) * room.words];
+        clues = &room.clueCopies[static_cast<std::size_t>(line) * room.clues];
     }
 
     void start(const LineFrame& frame) {
@@ -433,16 +435,19 @@ private:
 };
 
 // Keeping the walks of every line pays where lines are long. On a puzzle of short lines the walks are soon
-// made again, and the fresh memory for every line's would cost more to come by than the walking it spares, so
-// there its lines share one.
+// made again, and the fresh memory for every line's would cost more to come by than the walking it spares; on
+// lines longer than any that the program plays, that memory would grow with the square of the side. There the
+// lines share one.
 constexpr int kShortestKeptLine = 33;
+constexpr int kLongestKeptLine = 255;
 
 Walks& walksOf(const LineFrame& frame) {
     static Room room;
     static std::vector<Walks> lines;
     const auto [number, version] = lineMemory().versionOf(frame.line);
     const Standing standing = Standing::of(frame, version);
-    const bool keepsEveryLine = std::max(puzzle.width, puzzle.height) >= kShortestKeptLine;
+    const int longest = std::max(puzzle.width, puzzle.height);
+    const bool keepsEveryLine = longest >= kShortestKeptLine && longest <= kLongestKeptLine;
     const int slot = keepsEveryLine ? number : 0;
     // The same version of a line's cells is never seen in another puzzle, so the room still fits.
     if (slot < std::ssize(lines) && lines[slot].line == number && lines[slot].standing == standing)
