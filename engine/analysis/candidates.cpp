@@ -83,9 +83,9 @@ private:
     bool isFromEnd_;
 };
 
-// What a walk has found, in the order found. It lives in room that is made for all lines at once, with room
-// for as much as a line can give, so that a walk starts and grows without asking for any. Questions come in
-// order along the line more often than not, so each search starts where the last one ended.
+// What a walk has found, in the order found. It lives in room made for as much as the longest line can give,
+// so that a walk starts and grows without asking for any. Questions come in order along the line more often
+// than not, so each search starts where the last one ended.
 template <typename Found>
 class Trail {
 public:
@@ -327,11 +327,9 @@ struct Standing {
     friend bool operator==(const Standing&, const Standing&) = default;
 };
 
-// The most that the walks of one line find, and the room for them in every line that keeps its own, made in
-// one piece for each kind, rather than line by line, when a puzzle with more lines, longer lines or more
+// The room for the walks of a line, made in one piece for each kind when a puzzle with longer lines or more
 // clues comes.
 struct Room {
-    int lines = 0;
     int steps = 0;  // a step for each gap, and the first
     int runs = 0;   // a run takes two cells at the least
     int clues = 0;
@@ -342,31 +340,32 @@ struct Room {
     std::unique_ptr<std::uint64_t[]> contents;
     std::unique_ptr<Clue[]> clueCopies;
 
-    bool fits(int lineCount) const {
-        const int longest = std::max(puzzle.width, puzzle.height);
-        return lines >= lineCount && steps >= longest + 2 &&
+    bool fitsThePuzzle() const {
+        return steps >= std::max(puzzle.width, puzzle.height) + 2 &&
                clues >= std::max(puzzle.rowSlots, puzzle.columnSlots) && words == lineMemory().contentWords();
     }
-    void makeFor(int lineCount) {
+    void makeForThePuzzle() {
         const int longest = std::max(puzzle.width, puzzle.height);
-        lines = lineCount;
         steps = longest + 2;
         runs = longest / 2 + 2;
         clues = std::max(puzzle.rowSlots, puzzle.columnSlots);
         words = lineMemory().contentWords();
-        // Two walks for each line, one from each end.
-        const auto walks = 2 * static_cast<std::size_t>(lines);
-        packingSteps = std::make_unique_for_overwrite<Packing::Step[]>(walks * steps);
-        earlierRuns = std::make_unique_for_overwrite<EarlierRuns::Walked[]>(walks * runs);
-        laidClues = std::make_unique_for_overwrite<LaidClues::Laid[]>(walks * (clues + 1));
-        contents = std::make_unique_for_overwrite<std::uint64_t[]>(static_cast<std::size_t>(lines) * words);
-        clueCopies = std::make_unique_for_overwrite<Clue[]>(static_cast<std::size_t>(lines) * clues);
+        // A walk from each end.
+        packingSteps = std::make_unique_for_overwrite<Packing::Step[]>(2 * static_cast<std::size_t>(steps));
+        earlierRuns =
+            std::make_unique_for_overwrite<EarlierRuns::Walked[]>(2 * static_cast<std::size_t>(runs));
+        laidClues =
+            std::make_unique_for_overwrite<LaidClues::Laid[]>(2 * static_cast<std::size_t>(clues + 1));
+        contents = std::make_unique_for_overwrite<std::uint64_t[]>(words);
+        clueCopies = std::make_unique_for_overwrite<Clue[]>(clues);
     }
 };
 
-// The walks from both ends of a line, kept for each line. A technique visits a line mostly because some of
-// its cells have changed; each walk keeps what it found before it reached the first of them, so that only the
-// part from there on is walked again.
+// The walks from both ends of the line that a technique is asking about. It asks about one line at a time,
+// and what the walks answer is kept for the techniques after it. When a technique has changed some of the
+// line's cells, each walk keeps what it found before it reached the first of them, so that only the part from
+// there on is walked again. Keeping the walks of every line would spare more walking, but the fresh memory
+// for them costs more time than that walking, even on the puzzles that need the search.
 struct Walks {
     int line = -1;
     Standing standing;
@@ -378,17 +377,16 @@ struct Walks {
     EndWalks fromStart;
     EndWalks fromEnd;
 
-    void placeIn(Room& room, int line) {
+    void placeIn(Room& room) {
         for (const int end : {0, 1}) {
             EndWalks& walks = end == 0 ? fromStart : fromEnd;
-            const auto trail = 2 * static_cast<std::size_t>(line) + end;
-            walks.packing.placeIn(&room.packingSteps[trail * room.steps]);
-            walks.earlierRuns.placeIn(&room.earlierRuns[trail * room.runs]);
-            walks.laidClues.placeIn(&room.laidClues[trail * (room.clues + 1)]);
+            walks.packing.placeIn(&room.packingSteps[end * room.steps]);
+            walks.earlierRuns.placeIn(&room.earlierRuns[end * room.runs]);
+            walks.laidClues.placeIn(&room.laidClues[end * (room.clues + 1)]);
         }
         words = room.words;
-        contents = &room.contents[static_cast<std::size_t>(line) * room.words];
-        clues = &room.clueCopies[static_cast<std::size_t>(line) * room.clues];
+        contents = room.contents.get();
+        clues = room.clueCopies.get();
     }
 
     void start(const LineFrame& frame) {
@@ -434,32 +432,19 @@ private:
     }
 };
 
-// Keeping the walks of every line pays where lines are long. On a puzzle of short lines the walks are soon
-// made again, and the fresh memory for every line's would cost more to come by than the walking it spares; on
-// lines longer than any that the program plays, that memory would grow with the square of the side. There the
-// lines share one.
-constexpr int kShortestKeptLine = 33;
-constexpr int kLongestKeptLine = 255;
-
 Walks& walksOf(const LineFrame& frame) {
     static Room room;
-    static std::vector<Walks> lines;
+    static Walks walks;
     const auto [number, version] = lineMemory().versionOf(frame.line);
     const Standing standing = Standing::of(frame, version);
-    const int longest = std::max(puzzle.width, puzzle.height);
-    const bool keepsEveryLine = longest >= kShortestKeptLine && longest <= kLongestKeptLine;
-    const int slot = keepsEveryLine ? number : 0;
     // The same version of a line's cells is never seen in another puzzle, so the room still fits.
-    if (slot < std::ssize(lines) && lines[slot].line == number && lines[slot].standing == standing)
-        return lines[slot];
+    if (walks.line == number && walks.standing == standing) return walks;
 
-    const int slots = keepsEveryLine ? std::max(number + 1, lineMemory().lineCount()) : 1;
-    if (std::ssize(lines) < slots || !room.fits(slots)) {
-        room.makeFor(slots);
-        lines.assign(slots, {});
-        for (int at = 0; at < slots; ++at) lines[at].placeIn(room, at);
+    if (!room.fitsThePuzzle()) {
+        room.makeForThePuzzle();
+        walks = {};
+        walks.placeIn(room);
     }
-    Walks& walks = lines[slot];
     const bool isSameFrame =
         walks.line == number && Standing::of(frame, walks.standing.version) == walks.standing;
     walks.line = number;

@@ -47,8 +47,7 @@ std::vector<std::string> eachTechniqueOn(LentLine& line, const std::string& cell
 TEST(CandidateWalks, ALineThatTheCallerChangesGivesWhatANewLineGives) {
     std::mt19937 random(13);
     for (int round = 0; round < 1000; ++round) {
-        // Lines as long as these keep their walks from one technique to the next.
-        const int length = 40 + round % 30;
+        const int length = 20 + round % 50;
         const int clueCount = 1 + round % 7;
         const std::string before = randomCells(random, length);
         const LineClues cluesBefore = randomClues(random, clueCount);
