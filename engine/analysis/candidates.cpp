@@ -1,6 +1,8 @@
 #include "engine/analysis/candidates.h"
 
 #include <algorithm>
+#include <bit>
+#include <memory>
 #include <vector>
 
 #include "engine/analysis/line_memory.h"
@@ -10,8 +12,117 @@ namespace {
 
 // Each bound below is found from both ends of the line: what is a highest clue from one is a lowest from the
 // other. A walk from an end does not depend on the cell in question, only on how far it goes, so it is made
-// once and taken further when a cell beyond its reach is asked about. It starts again only when the line's
-// cells or the frame change, which spares the techniques that ask about many cells of a line.
+// once and taken further when a cell beyond its reach is asked about, which spares the techniques that ask
+// about many cells of a line. When some of the line's cells change, it keeps what it found before it reached
+// the first of them; when the frame changes, it starts again.
+
+// The black cells of a line, read from the line memory's copy of its cells, two bits a cell, and seen from
+// one end. The walks below look for the next black cell a word of 32 cells at a time, which pays in the long
+// stretches without one.
+class BlackCells {
+public:
+    BlackCells(const Line& line, bool isFromEnd)
+        : words_(lineMemory().contentsOf(line)), length_(line.length()), isFromEnd_(isFromEnd) {}
+
+    // As Line::find for a black cell, and Line::runEnd to the end of the line.
+    int find(int from, int to) const {
+        if (!isFromEnd_) return next(false, from, to);
+        return opposite(previous(false, opposite(from), opposite(to)));
+    }
+    int runEnd(int p) const {
+        if (!isFromEnd_) return next(true, p + 1, length_ - 1) - 1;
+        return opposite(previous(true, opposite(p) - 1, 0) + 1);
+    }
+
+private:
+    static constexpr int kCellsPerWord = 32;
+    static constexpr std::uint64_t kLowBits = 0x5555555555555555U;
+
+    int opposite(int p) const { return length_ - 1 - p; }
+
+    // The low bit of each black cell of the word, or of each other cell when `isNot`.
+    std::uint64_t blacksIn(int word, bool isNot) const {
+        const std::uint64_t cells = words_[word];
+        const std::uint64_t blacks = cells & ~(cells >> 1) & kLowBits;
+        return isNot ? ~blacks & kLowBits : blacks;
+    }
+
+    // The first from `from` up to `to`, in the line's own order, or else the one after them.
+    int next(bool isNot, int from, int to) const {
+        if (from > to) return from;
+        const int first = std::max(from, 0);
+        const int last = std::min(to, length_ - 1);
+        if (first > last) return to + 1;
+        int word = first / kCellsPerWord;
+        std::uint64_t found = blacksIn(word, isNot) & (~std::uint64_t{0} << (first % kCellsPerWord * 2));
+        while (found == 0) {
+            if (++word > last / kCellsPerWord) return to + 1;
+            found = blacksIn(word, isNot);
+        }
+        const int p = word * kCellsPerWord + std::countr_zero(found) / 2;
+        return p <= last ? p : to + 1;
+    }
+    // The first from `from` down to `to`, or else the one before them.
+    int previous(bool isNot, int from, int to) const {
+        if (from < to) return from;
+        const int first = std::min(from, length_ - 1);
+        const int last = std::max(to, 0);
+        if (first < last) return to - 1;
+        int word = first / kCellsPerWord;
+        std::uint64_t found = blacksIn(word, isNot) & (~std::uint64_t{0} >> (63 - first % kCellsPerWord * 2));
+        while (found == 0) {
+            if (--word < last / kCellsPerWord) return to - 1;
+            found = blacksIn(word, isNot);
+        }
+        const int p = word * kCellsPerWord + (63 - std::countl_zero(found)) / 2;
+        return p >= last ? p : to - 1;
+    }
+
+    const std::uint64_t* words_;
+    int length_;
+    bool isFromEnd_;
+};
+
+// What a walk has found, in the order found. It lives in room made for as much as the longest line can give,
+// so that a walk starts and grows without asking for any. Questions come in order along the line more often
+// than not, so each search starts where the last one ended.
+template <typename Found>
+class Trail {
+public:
+    void placeIn(Found* room) { found_ = room; }
+    void start() {
+        count_ = 0;
+        last_ = 0;
+    }
+    bool empty() const { return count_ == 0; }
+    int size() const { return count_; }
+    const Found& operator[](int i) const { return found_[i]; }
+    const Found& back() const { return found_[count_ - 1]; }
+    void push(const Found& found) { found_[count_++] = found; }
+    void pop() {
+        --count_;
+        last_ = std::min(last_, count_);
+    }
+
+    // How many have a key up to `key`; the keys rise along the trail. A walk has mostly just gone past the
+    // key, so the end is looked at first.
+    template <typename Key>
+    int countUpTo(int key, Key keyOf) {
+        if (count_ == 0 || keyOf(found_[count_ - 1]) <= key) return count_;
+        if (count_ == 1 || keyOf(found_[count_ - 2]) <= key) return count_ - 1;
+        // The last two lie beyond the key.
+        int i = std::min(last_, count_ - 2);
+        while (i > 0 && keyOf(found_[i - 1]) > key) --i;
+        while (keyOf(found_[i]) <= key) ++i;
+        last_ = i;
+        return i;
+    }
+
+private:
+    Found* found_ = nullptr;
+    int count_ = 0;
+    int last_ = 0;  // where the last search ended
+};
 
 // The first clue from `next` on that can hold a run of the length.
 int firstToHold(const LineFrame& frame, int next, int length) {
@@ -26,7 +137,14 @@ class Packing {
 public:
     void start(const LineFrame& frame) {
         const int first = frame.firstRemaining();
-        steps_.assign(1, {frame.firstOpen + frame.line.clue(first), first});
+        steps_.start();
+        steps_.push({frame.firstOpen + frame.line.clue(first), first});
+        fails_ = false;
+    }
+
+    // Drops the steps that read the cell `changed` or any after it.
+    void keepBefore(int changed) {
+        while (steps_.size() > 1 && steps_.back().gap >= changed) steps_.pop();
         fails_ = false;
     }
 
@@ -34,33 +152,35 @@ public:
     int highestBy(const LineFrame& frame, int cell) {
         while (steps_.back().gap < cell && steps_.back().highest < frame.lastRemaining() && !fails_)
             walkOn(frame);
-        const auto step = std::ranges::lower_bound(steps_, cell, {}, &Step::gap);
-        if (step != steps_.end()) return step->highest;
+        const int before = steps_.countUpTo(cell - 1, [](const Step& step) { return step.gap; });
+        if (before < steps_.size()) return steps_[before].highest;
         if (fails_) flagContradiction();
         return steps_.back().highest;
     }
 
-private:
+    // A step reads no cell beyond its gap, and the first reads none.
     struct Step {
         int gap;
         int highest;
     };
+    void placeIn(Step* room) { steps_.placeIn(room); }
 
+private:
     void walkOn(const LineFrame& frame) {
         const Line& line = frame.line;
         const auto [gap, highest] = steps_.back();
         const int end = gap + line.clue(highest + 1);
         const int white = line.find(Cell::White, gap + 1, end);
         if (white <= end) {
-            steps_.push_back({white, highest});
+            steps_.push({white, highest});
         } else if (end >= line.length()) {
             fails_ = true;
         } else {
-            steps_.push_back({white, highest + 1});
+            steps_.push({white, highest + 1});
         }
     }
 
-    std::vector<Step> steps_;
+    Trail<Step> steps_;
     bool fails_ = false;
 };
 
@@ -71,20 +191,28 @@ public:
         next_ = frame.firstRemaining();
         p_ = frame.firstOpen + 1;
         isStopped_ = false;
-        runs_.clear();
+        runs_.start();
+    }
+
+    void keepBefore(const LineFrame& frame, int changed) {
+        while (!runs_.empty() && runs_.back().after > changed) runs_.pop();
+        if (runs_.empty()) return start(frame);
+        next_ = runs_.back().clue + 1;
+        p_ = runs_.back().after;
+        isStopped_ = runs_.back().clue > frame.lastRemaining();
     }
 
     // The lowest clue left for the cell. Flags a contradiction when some run has none.
-    int lowestAfter(const LineFrame& frame, int cell, int reach) {
-        const Line& line = frame.line;
-        const int limit = line.findBack(Cell::White, cell, std::max(cell - reach + 1, frame.firstOpen)) - 1;
-        while (!isStopped_ && p_ <= limit) walkOn(frame);
-        const auto after =
-            std::ranges::upper_bound(runs_, limit, {}, [](const Walked& run) { return run.cells.first; });
-        if (limit <= frame.firstOpen || after == runs_.begin()) return frame.firstRemaining();
+    int lowestAfter(const LineFrame& frame, const BlackCells& blacks, int cell, int reach) {
+        const int limit =
+            frame.line.findBack(Cell::White, cell, std::max(cell - reach + 1, frame.firstOpen)) - 1;
+        while (!isStopped_ && p_ <= limit) walkOn(frame, blacks);
+        if (limit <= frame.firstOpen) return frame.firstRemaining();
+        const int before = runs_.countUpTo(limit, [](const Walked& run) { return run.cells.first; });
+        if (before == 0) return frame.firstRemaining();
 
         // The walk stops at the limit, and sees only the part of a run before it.
-        const Walked& run = *(after - 1);
+        const Walked& run = runs_[before - 1];
         const int clue = run.cells.last <= limit
                              ? run.clue
                              : firstToHold(frame, run.clueBefore, limit - run.cells.first + 1);
@@ -93,34 +221,38 @@ public:
         return clue;
     }
 
-private:
     struct Walked {
         Run cells;       // as far as the black cells go
         int clueBefore;  // the lowest clue left for this run and those after it
         int clue;        // the one it takes; beyond the remaining clues when none can hold it
+        int after;       // where the walk goes on; no cell read for this run lies at it or beyond
     };
+    void placeIn(Walked* room) { runs_.placeIn(room); }
 
-    void walkOn(const LineFrame& frame) {
+private:
+    void walkOn(const LineFrame& frame, const BlackCells& blacks) {
         const Line& line = frame.line;
-        p_ = line.find(Cell::Black, p_, line.length() - 1);
+        p_ = blacks.find(p_, line.length() - 1);
         if (p_ >= line.length()) return;
-        const Run run{p_, line.runEnd(p_, line.length() - 1)};
+        const Run run{p_, blacks.runEnd(p_)};
         const int clue = firstToHold(frame, next_, run.length());
-        runs_.push_back({run, next_, clue});
         if (clue > frame.lastRemaining()) {
+            runs_.push({run, next_, clue, run.last + 2});
             isStopped_ = true;
             return;
         }
+        const int clueBefore = next_;
         next_ = clue + 1;
         const int end = p_ + line.clue(clue) - 1;
         // Only the walk from the far end notices that a white cell cuts the block short.
         p_ = (line.isMirrored() ? std::min(line.find(Cell::White, p_ + 1, end), end) + 1 : end + 1) + 1;
+        runs_.push({run, clueBefore, clue, p_});
     }
 
     int next_ = 0;
     int p_ = 0;
     bool isStopped_ = false;
-    std::vector<Walked> runs_;
+    Trail<Walked> runs_;
 };
 
 // The lowest clue that is left for a cell: one that is laid from a black cell and falls short of the cell is
@@ -131,25 +263,37 @@ public:
     void start(const LineFrame& frame) {
         lowest_ = frame.firstRemaining();
         p_ = frame.firstOpen;
-        ends_.clear();
+        ends_.start();
     }
 
-    int lowestReaching(const LineFrame& frame, int cell) {
-        const Line& line = frame.line;
-        while (lowest_ <= line.lastClue() && (ends_.empty() || ends_.back() <= cell)) {
-            p_ = line.find(Cell::Black, p_, cell);
-            if (p_ > cell) break;
-            ends_.push_back(p_ + line.clue(lowest_++));
-            p_ = ends_.back() + 1;
-        }
-        const auto spent = std::upper_bound(ends_.begin(), ends_.end(), cell) - ends_.begin();
-        return frame.firstRemaining() + static_cast<int>(spent);
+    void keepBefore(const LineFrame& frame, int changed) {
+        while (!ends_.empty() && ends_.back().black >= changed) ends_.pop();
+        lowest_ = frame.firstRemaining() + ends_.size();
+        p_ = ends_.empty() ? frame.firstOpen : ends_.back().end + 1;
     }
+
+    int lowestReaching(const LineFrame& frame, const BlackCells& blacks, int cell) {
+        const Line& line = frame.line;
+        while (lowest_ <= line.lastClue() && (ends_.empty() || ends_.back().end <= cell)) {
+            p_ = blacks.find(p_, cell);
+            if (p_ > cell) break;
+            ends_.push({p_, p_ + line.clue(lowest_++)});
+            p_ = ends_.back().end + 1;
+        }
+        return frame.firstRemaining() + ends_.countUpTo(cell, [](const Laid& laid) { return laid.end; });
+    }
+
+    // A clue laid from a black cell; the walk read no cell beyond that one.
+    struct Laid {
+        int black;
+        int end;
+    };
+    void placeIn(Laid* room) { ends_.placeIn(room); }
 
 private:
     int lowest_ = 0;
     int p_ = 0;
-    std::vector<int> ends_;
+    Trail<Laid> ends_;
 };
 
 struct EndWalks {
@@ -161,6 +305,11 @@ struct EndWalks {
         packing.start(frame);
         earlierRuns.start(frame);
         laidClues.start(frame);
+    }
+    void keepBefore(const LineFrame& frame, int changed) {
+        packing.keepBefore(changed);
+        earlierRuns.keepBefore(frame, changed);
+        laidClues.keepBefore(frame, changed);
     }
 };
 
@@ -178,24 +327,129 @@ struct Standing {
     friend bool operator==(const Standing&, const Standing&) = default;
 };
 
+// The room for the walks of a line, made in one piece for each kind when a puzzle with longer lines or more
+// clues comes.
+struct Room {
+    int steps = 0;  // a step for each gap, and the first
+    int runs = 0;   // a run takes two cells at the least
+    int clues = 0;
+    int words = 0;  // of a line's cells as the line memory keeps them
+    std::unique_ptr<Packing::Step[]> packingSteps;
+    std::unique_ptr<EarlierRuns::Walked[]> earlierRuns;
+    std::unique_ptr<LaidClues::Laid[]> laidClues;
+    std::unique_ptr<std::uint64_t[]> contents;
+    std::unique_ptr<Clue[]> clueCopies;
+
+    bool fitsThePuzzle() const {
+        return steps >= std::max(puzzle.width, puzzle.height) + 2 &&
+               clues >= std::max(puzzle.rowSlots, puzzle.columnSlots) && words == lineMemory().contentWords();
+    }
+    void makeForThePuzzle() {
+        const int longest = std::max(puzzle.width, puzzle.height);
+        steps = longest + 2;
+        runs = longest / 2 + 2;
+        clues = std::max(puzzle.rowSlots, puzzle.columnSlots);
+        words = lineMemory().contentWords();
+        // A walk from each end.
+        packingSteps = std::make_unique_for_overwrite<Packing::Step[]>(2 * static_cast<std::size_t>(steps));
+        earlierRuns =
+            std::make_unique_for_overwrite<EarlierRuns::Walked[]>(2 * static_cast<std::size_t>(runs));
+        laidClues =
+            std::make_unique_for_overwrite<LaidClues::Laid[]>(2 * static_cast<std::size_t>(clues + 1));
+        contents = std::make_unique_for_overwrite<std::uint64_t[]>(words);
+        clueCopies = std::make_unique_for_overwrite<Clue[]>(clues);
+    }
+};
+
 // The walks from both ends of the line that a technique is asking about. It asks about one line at a time,
-// and what the walks answer is kept for the techniques after it.
+// and what the walks answer is kept for the techniques after it. When a technique has changed some of the
+// line's cells, each walk keeps what it found before it reached the first of them, so that only the part from
+// there on is walked again. Keeping the walks of every line would spare more walking, but the fresh memory
+// for them costs more time than that walking, even on the puzzles that need the search.
 struct Walks {
     int line = -1;
     Standing standing;
+    int length = 0;
+    int words = 0;
+    std::uint64_t* contents = nullptr;  // the cells that the walks have read, as the line memory keeps them
+    int clueCount = 0;
+    Clue* clues = nullptr;
     EndWalks fromStart;
     EndWalks fromEnd;
+
+    void placeIn(Room& room) {
+        for (const int end : {0, 1}) {
+            EndWalks& walks = end == 0 ? fromStart : fromEnd;
+            walks.packing.placeIn(&room.packingSteps[end * room.steps]);
+            walks.earlierRuns.placeIn(&room.earlierRuns[end * room.runs]);
+            walks.laidClues.placeIn(&room.laidClues[end * (room.clues + 1)]);
+        }
+        words = room.words;
+        contents = room.contents.get();
+        clues = room.clueCopies.get();
+    }
+
+    void start(const LineFrame& frame) {
+        const Line& line = frame.line;
+        length = line.length();
+        std::copy_n(lineMemory().contentsOf(line), words, contents);
+        clueCount = line.lastClue() + 1;
+        for (int k = 0; k < clueCount; ++k) clues[k] = static_cast<Clue>(line.clue(k));
+        fromStart.start(frame);
+        fromEnd.start(frame.mirrored());
+    }
+
+    // Gives false when nothing of the walks can be kept.
+    bool catchUp(const LineFrame& frame) {
+        const Line& line = frame.line;
+        if (length != line.length() || !hasCluesOf(line)) return false;
+        const std::uint64_t* now = lineMemory().contentsOf(line);
+        int first = -1;
+        int last = -1;
+        for (int word = 0; word < words; ++word) {
+            const std::uint64_t changes = contents[word] ^ now[word];
+            if (changes == 0) continue;
+            if (first < 0) first = word * kCellsPerWord + std::countr_zero(changes) / kBitsPerCell;
+            last = word * kCellsPerWord + (63 - std::countl_zero(changes)) / kBitsPerCell;
+            contents[word] = now[word];
+        }
+        if (first < 0) return true;
+        fromStart.keepBefore(frame, first);
+        fromEnd.keepBefore(frame.mirrored(), line.opposite(last));
+        return true;
+    }
+
+private:
+    static constexpr int kBitsPerCell = 2;
+    static constexpr int kCellsPerWord = 64 / kBitsPerCell;
+
+    bool hasCluesOf(const Line& line) const {
+        if (clueCount != line.lastClue() + 1) return false;
+        for (int k = 0; k < clueCount; ++k) {
+            if (clues[k] != line.clue(k)) return false;
+        }
+        return true;
+    }
 };
 
 Walks& walksOf(const LineFrame& frame) {
+    static Room room;
     static Walks walks;
     const auto [number, version] = lineMemory().versionOf(frame.line);
     const Standing standing = Standing::of(frame, version);
+    // The same version of a line's cells is never seen in another puzzle, so the room still fits.
     if (walks.line == number && walks.standing == standing) return walks;
+
+    if (!room.fitsThePuzzle()) {
+        room.makeForThePuzzle();
+        walks = {};
+        walks.placeIn(room);
+    }
+    const bool isSameFrame =
+        walks.line == number && Standing::of(frame, walks.standing.version) == walks.standing;
     walks.line = number;
     walks.standing = standing;
-    walks.fromStart.start(frame);
-    walks.fromEnd.start(frame.mirrored());
+    if (!isSameFrame || !walks.catchUp(frame)) walks.start(frame);
     return walks;
 }
 
@@ -249,19 +503,24 @@ Candidates candidatesOf(const LineFrame& frame, int cell, int runLength) {
     const LineFrame fromEnd = frame.mirrored();
     const int cellFromEnd = line.opposite(cell);
 
+    const BlackCells startBlacks(line, false);
+    const BlackCells endBlacks(line, true);
+
     Candidates range{lastClue - walks.fromEnd.packing.highestBy(fromEnd, cellFromEnd),
                      walks.fromStart.packing.highestBy(frame, cell)};
     if (contradicted()) return anyClue;
     const int reach = longestClue(line, range);
     if (reach == 0) return unreachable(anyClue);
 
-    range.first = std::max(range.first, walks.fromStart.earlierRuns.lowestAfter(frame, cell, reach));
-    range.last =
-        std::min(range.last, lastClue - walks.fromEnd.earlierRuns.lowestAfter(fromEnd, cellFromEnd, reach));
+    range.first =
+        std::max(range.first, walks.fromStart.earlierRuns.lowestAfter(frame, startBlacks, cell, reach));
+    range.last = std::min(
+        range.last, lastClue - walks.fromEnd.earlierRuns.lowestAfter(fromEnd, endBlacks, cellFromEnd, reach));
     if (contradicted()) return anyClue;
 
-    const Candidates reaching{walks.fromStart.laidClues.lowestReaching(frame, cell),
-                              lastClue - walks.fromEnd.laidClues.lowestReaching(fromEnd, cellFromEnd)};
+    const Candidates reaching{
+        walks.fromStart.laidClues.lowestReaching(frame, startBlacks, cell),
+        lastClue - walks.fromEnd.laidClues.lowestReaching(fromEnd, endBlacks, cellFromEnd)};
     if (reaching.first > lastClue) return unreachable({lastClue, lastClue});
     if (reaching.last < 0) return unreachable({0, 0});
 
