@@ -91,11 +91,16 @@ void LineMemory::follow(int col, int row) {
 }
 
 void LineMemory::flip(int line, int p, int bits) {
+    Record& record = records_[line];
+    // A silent run leaves the contents only to come back to them, often many times over: what is known of
+    // them is worth keeping from now on.
+    if (record.isLookedUp && record.fruitless == &record.passing && *puzzle.silent != 0)
+        record.seen.find(contentsOf(line), words_) |= record.passing;
+
     // Positions and line numbers are never negative, which spares the divisions their signs.
     const auto cell = static_cast<unsigned>(p);
     contentsOf(line)[cell / kCellsPerWord] ^= static_cast<std::uint64_t>(bits)
                                               << (cell % kCellsPerWord * kBitsPerCell);
-    Record& record = records_[line];
     record.version = ++lastVersion_;
     if (!record.isLookedUp) return;
     record.isLookedUp = false;
@@ -106,9 +111,15 @@ void LineMemory::flip(int line, int p, int bits) {
 
 void LineMemory::lookUp(int line) {
     Record& record = records_[line];
-    // Only a silent run is ever undone. Any other leaves these contents for good.
-    record.fruitless =
-        *puzzle.silent == 0 ? &record.passing.reset() : &record.seen.find(contentsOf(line), words_);
+    // Only a silent run is ever undone. Any other leaves new contents for good, unless a silent run follows
+    // and comes back to them, so they are entered only then; but what is known of contents entered before
+    // holds in any run.
+    if (*puzzle.silent != 0) {
+        record.fruitless = &record.seen.find(contentsOf(line), words_);
+    } else {
+        TechniqueSet* const known = record.seen.known(contentsOf(line), words_);
+        record.fruitless = known != nullptr ? known : &record.passing.reset();
+    }
     record.isLookedUp = true;
     const std::uint64_t bit = std::uint64_t{1} << (line % 64);
     for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) {
@@ -138,14 +149,25 @@ TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
         }
     }
 
-    std::size_t slot = hashOf(contents, words) & (slots_.size() - 1);
-    for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
-        const std::uint32_t entry = slots_[slot] - 1;
-        if (sameBytes(&keys_[entry * words], contents, words)) return sets_[entry];
-    }
+    const std::size_t slot = slotOf(contents, words);
+    if (slots_[slot] != 0) return sets_[slots_[slot] - 1];
     slots_[slot] = static_cast<std::uint32_t>(sets_.size() + 1);
     keys_.insert(keys_.end(), contents, contents + words);
     return sets_.emplace_back();
+}
+
+TechniqueSet* LineMemory::Seen::known(const std::uint64_t* contents, int words) {
+    if (sets_.empty()) return nullptr;
+    const std::size_t slot = slotOf(contents, words);
+    return slots_[slot] != 0 ? &sets_[slots_[slot] - 1] : nullptr;
+}
+
+std::size_t LineMemory::Seen::slotOf(const std::uint64_t* contents, int words) const {
+    std::size_t slot = hashOf(contents, words) & (slots_.size() - 1);
+    for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
+        if (sameBytes(&keys_[(slots_[slot] - 1) * words], contents, words)) break;
+    }
+    return slot;
 }
 
 void LineMemory::Record::startAfresh(std::uint64_t firstVersion) {

@@ -58,9 +58,14 @@ private:
     public:
         // The techniques known to find nothing in these contents; new contents are entered with none.
         TechniqueSet& find(const std::uint64_t* contents, int words);
+        // Likewise, but nothing for contents that have not been entered.
+        TechniqueSet* known(const std::uint64_t* contents, int words);
         void clear();
 
     private:
+        // The slot that holds the contents, or else the free one where they would go.
+        std::size_t slotOf(const std::uint64_t* contents, int words) const;
+
         std::vector<std::uint32_t> slots_;  // 1 + the entry, or 0 for none; a power of two long
         std::vector<std::uint64_t> keys_;   // the contents of each entry, one after the other
         std::vector<TechniqueSet> sets_;
