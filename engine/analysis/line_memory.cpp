@@ -44,6 +44,14 @@ bool sameClues(std::span<const Clue> first, std::span<const Clue> second) {
     return first.size() == second.size() && sameBytes(first.data(), second.data(), first.size());
 }
 
+// The contents of a line are a few words, which a call of memcmp would cost more than.
+bool sameWords(const std::uint64_t* first, const std::uint64_t* second, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (first[i] != second[i]) return false;
+    }
+    return true;
+}
+
 std::uint64_t hashOf(const std::uint64_t* words, int count) {
     std::uint64_t hash = 0;
     for (int i = 0; i < count; ++i) {
@@ -165,7 +173,7 @@ TechniqueSet* LineMemory::Seen::known(const std::uint64_t* contents, int words) 
 std::size_t LineMemory::Seen::slotOf(const std::uint64_t* contents, int words) const {
     std::size_t slot = hashOf(contents, words) & (slots_.size() - 1);
     for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
-        if (sameBytes(&keys_[(slots_[slot] - 1) * words], contents, words)) break;
+        if (sameWords(&keys_[(slots_[slot] - 1) * words], contents, words)) break;
     }
     return slot;
 }
