@@ -99,16 +99,11 @@ void LineMemory::follow(int col, int row) {
 }
 
 void LineMemory::flip(int line, int p, int bits) {
-    Record& record = records_[line];
-    // A silent run leaves the contents only to come back to them, often many times over: what is known of
-    // them is worth keeping from now on.
-    if (record.isLookedUp && record.fruitless == &record.passing && *puzzle.silent != 0)
-        record.seen.find(contentsOf(line), words_) |= record.passing;
-
     // Positions and line numbers are never negative, which spares the divisions their signs.
     const auto cell = static_cast<unsigned>(p);
     contentsOf(line)[cell / kCellsPerWord] ^= static_cast<std::uint64_t>(bits)
                                               << (cell % kCellsPerWord * kBitsPerCell);
+    Record& record = records_[line];
     record.version = ++lastVersion_;
     if (!record.isLookedUp) return;
     record.isLookedUp = false;
@@ -117,11 +112,20 @@ void LineMemory::flip(int line, int p, int bits) {
     for (std::vector<std::uint64_t>& idle : idle_) idle[number / 64] &= ~bit;
 }
 
+void LineMemory::keepBeforeProbes() {
+    if (width_ != puzzle.width || height_ != puzzle.height) return;
+    for (int line = 0; line < lineCount_; ++line) {
+        Record& record = records_[line];
+        if (!record.isLookedUp || record.fruitless != &record.passing) continue;
+        record.fruitless = &(record.seen.find(contentsOf(line), words_) |= record.passing);
+    }
+}
+
 void LineMemory::lookUp(int line) {
     Record& record = records_[line];
-    // Only a silent run is ever undone. Any other leaves new contents for good, unless a silent run follows
-    // and comes back to them, so they are entered only then; but what is known of contents entered before
-    // holds in any run.
+    // Only a silent run is ever undone. Any other leaves new contents for good, unless probes follow that
+    // come back to them, so they are entered only then; but what is known of contents entered before holds in
+    // any run.
     if (*puzzle.silent != 0) {
         record.fruitless = &record.seen.find(contentsOf(line), words_);
     } else {
@@ -162,12 +166,6 @@ TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
     slots_[slot] = static_cast<std::uint32_t>(sets_.size() + 1);
     keys_.insert(keys_.end(), contents, contents + words);
     return sets_.emplace_back();
-}
-
-TechniqueSet* LineMemory::Seen::known(const std::uint64_t* contents, int words) {
-    if (sets_.empty()) return nullptr;
-    const std::size_t slot = slotOf(contents, words);
-    return slots_[slot] != 0 ? &sets_[slots_[slot] - 1] : nullptr;
 }
 
 std::size_t LineMemory::Seen::slotOf(const std::uint64_t* contents, int words) const {

@@ -26,6 +26,9 @@ public:
     void noteWrite(int col, int row) {
         if (width_ == puzzle.width && height_ == puzzle.height) follow(col, row);
     }
+    // Before a series of probes, each of which is undone: the lines come back to their contents as they are
+    // now, often many times over, so what is known of those is worth keeping in their tables.
+    void keepBeforeProbes();
 
     struct Version {
         int line = 0;
@@ -59,7 +62,11 @@ private:
         // The techniques known to find nothing in these contents; new contents are entered with none.
         TechniqueSet& find(const std::uint64_t* contents, int words);
         // Likewise, but nothing for contents that have not been entered.
-        TechniqueSet* known(const std::uint64_t* contents, int words);
+        TechniqueSet* known(const std::uint64_t* contents, int words) {
+            if (sets_.empty()) return nullptr;
+            const std::size_t slot = slotOf(contents, words);
+            return slots_[slot] != 0 ? &sets_[slots_[slot] - 1] : nullptr;
+        }
         void clear();
 
     private:

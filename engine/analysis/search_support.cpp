@@ -94,6 +94,7 @@ void layBlockAtEdge(const Line& line, int probed) {
 void StokStok(const DoneFlag* rowDone, DoneFlag* rowDoneSaved, const DoneFlag* columnDone,
               DoneFlag* columnDoneSaved) {
     copyCells(puzzle.board, puzzle.snapshot);
+    lineMemory().keepBeforeProbes();
     std::copy_n(rowDone, puzzle.height, rowDoneSaved);
     std::copy_n(columnDone, puzzle.width, columnDoneSaved);
 }
