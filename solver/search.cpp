@@ -145,6 +145,7 @@ std::optional<Search::Place> Search::firstBlank(const Scan& scan, int step, Want
 
     // The cells are walked by their address, since most of them are decided and passed over.
     const int length = isRow ? puzzle_.width() : puzzle_.height();
+    if (length == 0) return std::nullopt;
     const int first = counted(scan.cells, 0, length);
     const int direction = scan.cells == From::Start ? 1 : -1;
     const std::ptrdiff_t cellStep = direction * (isRow ? 1 : puzzle_.width());
