@@ -143,11 +143,18 @@ std::optional<Search::Place> Search::firstBlank(const Scan& scan, int step, Want
     const int line = counted(scan.lines, step, lineCount(scan));
     if ((isRow ? puzzle_.RowDone : puzzle_.ColDone).at(line, 0) != 0) return std::nullopt;
 
+    // The cells are walked by their address, since most of them are decided and passed over.
     const int length = isRow ? puzzle_.width() : puzzle_.height();
+    if (length == 0) return std::nullopt;
+    const int first = counted(scan.cells, 0, length);
+    const int direction = scan.cells == From::Start ? 1 : -1;
+    const std::ptrdiff_t cellStep = direction * (isRow ? 1 : puzzle_.width());
+    const Cell* const cells = &puzzle_.BoardGrid.at(isRow ? first : line, isRow ? line : first);
     for (int i = 0; i < length; ++i) {
-        const int along = counted(scan.cells, i, length);
+        if (cells[i * cellStep] != Cell::Blank) continue;
+        const int along = first + i * direction;
         const Place place = isRow ? Place{along, line} : Place{line, along};
-        if (puzzle_.BoardGrid.at(place.col, place.row) == Cell::Blank && wanted(place)) return place;
+        if (wanted(place)) return place;
     }
     return std::nullopt;
 }

@@ -44,6 +44,14 @@ bool sameClues(std::span<const Clue> first, std::span<const Clue> second) {
     return first.size() == second.size() && sameBytes(first.data(), second.data(), first.size());
 }
 
+// The contents of a line are a few words, which a call of memcmp would cost more than.
+bool sameWords(const std::uint64_t* first, const std::uint64_t* second, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (first[i] != second[i]) return false;
+    }
+    return true;
+}
+
 std::uint64_t hashOf(const std::uint64_t* words, int count) {
     std::uint64_t hash = 0;
     for (int i = 0; i < count; ++i) {
@@ -104,62 +112,84 @@ void LineMemory::flip(int line, int p, int bits) {
     for (std::vector<std::uint64_t>& idle : idle_) idle[number / 64] &= ~bit;
 }
 
+void LineMemory::keepBeforeProbes() {
+    if (width_ != puzzle.width || height_ != puzzle.height) return;
+    for (int line = 0; line < lineCount_; ++line) {
+        Record& record = records_[line];
+        if (!record.isLookedUp || record.fruitless != &record.passing) continue;
+        record.fruitless = &(record.seen.find(contentsOf(line), words_) |= record.passing);
+    }
+}
+
 void LineMemory::lookUp(int line) {
     Record& record = records_[line];
-    // Only a silent run is ever undone. Any other leaves these contents for good.
-    record.fruitless =
-        *puzzle.silent == 0 ? &record.passing.reset() : &record.seen.find(contentsOf(line), words_);
+    // Only a silent run is ever undone. Any other leaves new contents for good, unless probes follow that
+    // come back to them, so they are entered only then; but what is known of contents entered before holds in
+    // any run.
+    if (*puzzle.silent != 0) {
+        record.fruitless = &record.seen.find(contentsOf(line), words_);
+    } else {
+        record.fruitless = record.seen.known(contentsOf(line), words_);
+        if (record.fruitless == nullptr) {
+            record.passing = 0;
+            record.fruitless = &record.passing;
+        }
+    }
     record.isLookedUp = true;
     const std::uint64_t bit = std::uint64_t{1} << (line % 64);
     for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) {
-        if ((*record.fruitless)[technique]) idle_[technique][line / 64] |= bit;
+        if (includes(*record.fruitless, technique)) idle_[technique][line / 64] |= bit;
     }
 }
 
 void LineMemory::noteFruitless(int line, std::size_t technique) {
-    (*records_[line].fruitless)[technique] = true;
+    *records_[line].fruitless |= TechniqueSet{1} << technique;
     idle_[technique][line / 64] |= std::uint64_t{1} << (line % 64);
 }
 
 TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
-    if (sets_.size() >= kMostContents) clear();
-    if (sets_.capacity() == 0) {
+    if (count_ >= kMostContents) clear();
+    if (entries_.capacity() == 0) {
         // Most lines are seen in a handful of contents, which this spares the steps of growing to.
-        keys_.reserve(kFirstRoom * words);
-        sets_.reserve(kFirstRoom);
+        entries_.reserve(kFirstRoom * (words + 1));
     }
-    if (slots_.size() < 2 * (sets_.size() + 1)) {
+    if (slots_.size() < 2 * (count_ + 1)) {
         // Grown, the table is filled again from the entries.
-        slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 4 * (sets_.size() + 1))), 0);
-        for (std::uint32_t entry = 0; entry < sets_.size(); ++entry) {
-            std::size_t slot = hashOf(&keys_[entry * words], words) & (slots_.size() - 1);
+        slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 4 * (count_ + 1))), 0);
+        for (std::uint32_t entry = 0; entry < count_; ++entry) {
+            std::size_t slot = hashOf(contentsOf(entry, words), words) & (slots_.size() - 1);
             while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
             slots_[slot] = entry + 1;
         }
     }
 
+    const std::size_t slot = slotOf(contents, words);
+    if (slots_[slot] != 0) return fruitlessOf(slots_[slot] - 1, words);
+    slots_[slot] = ++count_;
+    entries_.insert(entries_.end(), contents, contents + words);
+    return entries_.emplace_back(0);
+}
+
+std::size_t LineMemory::Seen::slotOf(const std::uint64_t* contents, int words) const {
     std::size_t slot = hashOf(contents, words) & (slots_.size() - 1);
     for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
-        const std::uint32_t entry = slots_[slot] - 1;
-        if (sameBytes(&keys_[entry * words], contents, words)) return sets_[entry];
+        if (sameWords(contentsOf(slots_[slot] - 1, words), contents, words)) break;
     }
-    slots_[slot] = static_cast<std::uint32_t>(sets_.size() + 1);
-    keys_.insert(keys_.end(), contents, contents + words);
-    return sets_.emplace_back();
+    return slot;
 }
 
 void LineMemory::Record::startAfresh(std::uint64_t firstVersion) {
     version = firstVersion;
     isLookedUp = false;
     fruitless = nullptr;
-    passing.reset();
+    passing = 0;
     seen.clear();
 }
 
 void LineMemory::Seen::clear() {
     slots_.clear();
-    keys_.clear();
-    sets_.clear();
+    entries_.clear();
+    count_ = 0;
 }
 
 bool LineMemory::isSamePuzzle() const {

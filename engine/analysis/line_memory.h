@@ -3,7 +3,6 @@
 #pragma once
 
 #include <bit>
-#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +12,11 @@
 namespace engine {
 
 inline constexpr std::size_t kTechniqueCount = static_cast<std::size_t>(Technique::ClosedBlocks) + 1;
-using TechniqueSet = std::bitset<kTechniqueCount>;
+// A bit for each technique. It is kept in a word beside the contents it belongs to, so it is a word itself.
+using TechniqueSet = std::uint64_t;
+inline bool includes(TechniqueSet set, std::size_t technique) {
+    return (set >> technique & 1) != 0;
+}
 
 // A line is known by its number among all lines: the rows from 0, then the columns.
 class LineMemory {
@@ -26,6 +29,9 @@ public:
     void noteWrite(int col, int row) {
         if (width_ == puzzle.width && height_ == puzzle.height) follow(col, row);
     }
+    // Before a series of probes, each of which is undone: the lines come back to their contents as they are
+    // now, often many times over, so what is known of those is worth keeping in their tables.
+    void keepBeforeProbes();
 
     struct Version {
         int line = 0;
@@ -68,19 +74,36 @@ private:
     public:
         // The techniques known to find nothing in these contents; new contents are entered with none.
         TechniqueSet& find(const std::uint64_t* contents, int words);
+        // Likewise, but nothing for contents that have not been entered.
+        TechniqueSet* known(const std::uint64_t* contents, int words) {
+            if (count_ == 0) return nullptr;
+            const std::size_t slot = slotOf(contents, words);
+            return slots_[slot] != 0 ? &fruitlessOf(slots_[slot] - 1, words) : nullptr;
+        }
         void clear();
 
     private:
+        // The slot that holds the contents, or else the free one where they would go.
+        std::size_t slotOf(const std::uint64_t* contents, int words) const;
+        const std::uint64_t* contentsOf(std::uint32_t entry, int words) const {
+            return &entries_[entry * (words + 1)];
+        }
+        TechniqueSet& fruitlessOf(std::uint32_t entry, int words) {
+            return entries_[entry * (words + 1) + words];
+        }
+
         std::vector<std::uint32_t> slots_;  // 1 + the entry, or 0 for none; a power of two long
-        std::vector<std::uint64_t> keys_;   // the contents of each entry, one after the other
-        std::vector<TechniqueSet> sets_;
+        // The contents of each entry and then its techniques, one entry after the other, so that a look-up
+        // finds both in one place.
+        std::vector<std::uint64_t> entries_;
+        std::uint32_t count_ = 0;
     };
 
     struct Record {
         std::uint64_t version = 0;  // changes with every cell of the line
         bool isLookedUp = false;    // whether `fruitless` belongs to the contents as they are
         TechniqueSet* fruitless = nullptr;
-        TechniqueSet passing;  // stands in for an entry of `seen` that is not worth keeping
+        TechniqueSet passing = 0;  // stands in for an entry of `seen` that is not worth keeping
         Seen seen;
 
         void startAfresh(std::uint64_t firstVersion);
@@ -132,7 +155,7 @@ void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
     for (int line = nextWithWork(bit, 0); line < lineCount_; line = nextWithWork(bit, line + 1)) {
         Record& record = records_[line];
         if (!record.isLookedUp) lookUp(line);
-        if ((*record.fruitless)[bit] && !contradicted()) continue;
+        if (includes(*record.fruitless, bit) && !contradicted()) continue;
 
         const std::uint64_t version = record.version;
         const bool isRow = line < height_;

@@ -95,6 +95,25 @@ TEST_F(AnalysedBoard, AProbeIsUndoneAndOnlyAHarmlessOneIsAddedToTheMask) {
     EXPECT_EQ(mask, (std::vector<std::int16_t>{1, 1, 0, 0, 0, 0, 0, 0, 1}));
 }
 
+TEST_F(AnalysedBoard, ProbesFollowWhatWasWrittenBeforeThemAndComeBackToIt) {
+    lendWithFlags({".........."});
+    rowClues[0] = 5;
+    std::ranges::fill(columnDone, kSet);
+    std::vector<DoneFlag> rowsSaved(height), columnsSaved(width);
+    std::vector<std::int16_t> mask(board.size());
+    MoreHalf();
+    PutBlock(0, 0, code(Cell::White));
+
+    silent = kSet;
+    StokStok(rowDone.data(), rowsSaved.data(), columnDone.data(), columnsSaved.data());
+    for (int probe = 0; probe < 2; ++probe) {
+        MoreHalf();
+        EXPECT_EQ(boardText(), Rows{"x....#...."});
+        MotoMoto(mask.data(), rowDone.data(), rowsSaved.data(), columnDone.data(), columnsSaved.data());
+        EXPECT_EQ(boardText(), Rows{"x........."});
+    }
+}
+
 TEST_F(AnalysedBoard, TheProbedCellIsMarkedEvenWhileSilent) {
     lendWithFlags({"..", ".."});
     silent = kSet;
