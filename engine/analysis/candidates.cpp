@@ -338,7 +338,6 @@ struct Room {
     std::unique_ptr<EarlierRuns::Walked[]> earlierRuns;
     std::unique_ptr<LaidClues::Laid[]> laidClues;
     std::unique_ptr<std::uint64_t[]> contents;
-    std::unique_ptr<Clue[]> clueCopies;
 
     bool fitsThePuzzle() const {
         return steps >= std::max(puzzle.width, puzzle.height) + 2 &&
@@ -357,7 +356,6 @@ struct Room {
         laidClues =
             std::make_unique_for_overwrite<LaidClues::Laid[]>(2 * static_cast<std::size_t>(clues + 1));
         contents = std::make_unique_for_overwrite<std::uint64_t[]>(words);
-        clueCopies = std::make_unique_for_overwrite<Clue[]>(clues);
     }
 };
 
@@ -372,8 +370,7 @@ struct Walks {
     int length = 0;
     int words = 0;
     std::uint64_t* contents = nullptr;  // the cells that the walks have read, as the line memory keeps them
-    int clueCount = 0;
-    Clue* clues = nullptr;
+    std::uint64_t clues = 0;            // the line memory's number for the clues that they were walked with
     EndWalks fromStart;
     EndWalks fromEnd;
 
@@ -386,15 +383,13 @@ struct Walks {
         }
         words = room.words;
         contents = room.contents.get();
-        clues = room.clueCopies.get();
     }
 
     void start(const LineFrame& frame) {
         const Line& line = frame.line;
         length = line.length();
         std::copy_n(lineMemory().contentsOf(line), words, contents);
-        clueCount = line.lastClue() + 1;
-        for (int k = 0; k < clueCount; ++k) clues[k] = static_cast<Clue>(line.clue(k));
+        clues = lineMemory().puzzleNumber();
         fromStart.start(frame);
         fromEnd.start(frame.mirrored());
     }
@@ -402,7 +397,8 @@ struct Walks {
     // Gives false when nothing of the walks can be kept.
     bool catchUp(const LineFrame& frame) {
         const Line& line = frame.line;
-        if (length != line.length() || !hasCluesOf(line)) return false;
+        // Other clues make the line memory start on a new puzzle.
+        if (length != line.length() || clues != lineMemory().puzzleNumber()) return false;
         const std::uint64_t* now = lineMemory().contentsOf(line);
         int first = -1;
         int last = -1;
@@ -422,14 +418,6 @@ struct Walks {
 private:
     static constexpr int kBitsPerCell = 2;
     static constexpr int kCellsPerWord = 64 / kBitsPerCell;
-
-    bool hasCluesOf(const Line& line) const {
-        if (clueCount != line.lastClue() + 1) return false;
-        for (int k = 0; k < clueCount; ++k) {
-            if (clues[k] != line.clue(k)) return false;
-        }
-        return true;
-    }
 };
 
 Walks& walksOf(const LineFrame& frame) {
