@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -34,7 +35,7 @@ const std::u16string kLargestPuzzle = kProgramFolder + u"パズル/5_名人/puzz
 
 constexpr platform::Size kScreen{1920, 1200};
 constexpr int kStarts = 21;
-constexpr int kSolverRuns = 5;
+constexpr int kSolverRuns = 9;
 constexpr auto kIdleTime = 10s;
 
 double millisecondsOn(clockid_t clock) {
@@ -63,6 +64,17 @@ double megabytes(int process, const std::string& field) {
     return kilobytes / 1024;
 }
 
+// The processor time of a process's main thread. In the program that is the one that runs the solver and the
+// windows; the others mix the sound and read the X server's events.
+double mainThreadTime(int process) {
+    const std::string thread = std::to_string(process);
+    std::ifstream schedstat("/proc/" + thread + "/task/" + thread + "/schedstat");
+    double nanoseconds = 0;
+    if (!(schedstat >> nanoseconds))
+        throw std::runtime_error("The system does not tell the time of a thread");
+    return nanoseconds / 1e6;
+}
+
 // The times of several runs of one thing. The processor's time holds better on a busy machine.
 class Runs {
 public:
@@ -71,15 +83,20 @@ public:
         cpu_.push_back(cpu);
     }
 
-    void time(int process, const std::function<void()>& work) {
+    // `processorTime` reads the clock of the processor that counts.
+    void time(const std::function<double()>& processorTime, const std::function<void()>& work) {
         const double wallBefore = wallTime();
-        const double cpuBefore = cpuTime(process);
+        const double cpuBefore = processorTime();
         work();
-        add(wallTime() - wallBefore, cpuTime(process) - cpuBefore);
+        add(wallTime() - wallBefore, processorTime() - cpuBefore);
     }
 
     double wall() const { return median(wall_); }
+    double lastWall() const { return wall_.back(); }
     double cpu() const { return median(cpu_); }
+    double shortestWall() const { return std::ranges::min(wall_); }
+    double longestWall() const { return std::ranges::max(wall_); }
+    double shortestCpu() const { return std::ranges::min(cpu_); }
 
 private:
     static double median(std::vector<double> values) {
@@ -148,7 +165,7 @@ void measurePlaying(const XServer& x, const std::u16string& path, bool sound) {
 
     const int process = game.process().id();
     Runs idle;
-    idle.time(process, [] { std::this_thread::sleep_for(kIdleTime); });
+    idle.time([&] { return cpuTime(process); }, [] { std::this_thread::sleep_for(kIdleTime); });
     std::printf("  %d x %d, sound %-3s  %5.1f MB resident (%.1f MB of it its own)  %.2f %% of a core\n",
                 puzzle.width(), puzzle.height(), sound ? "on" : "off", megabytes(process, "VmRSS"),
                 megabytes(process, "RssAnon"), 100 * idle.cpu() / idle.wall());
@@ -156,25 +173,49 @@ void measurePlaying(const XServer& x, const std::u16string& path, bool sound) {
 
 using Solver = std::function<void(PuzzleArrays&)>;
 
-// `open` puts the picture before the solver, `keys` start it, and a message box ends it.
+void printSolverRuns(const char* name, const Runs& runs) {
+    std::printf("  %-26s %8.1f %8.1f %8.1f ms   %8.1f ms\n", name, runs.shortestWall(), runs.wall(),
+                runs.longestWall(), runs.shortestCpu());
+}
+
+// `open` puts the picture before the solver, `keys` start it, and a message box ends it. On a shared machine
+// one run can take half as long again as the next, so each run in the window has one without beside it, on
+// another processor at the same moment, and the ratio of the two counts.
 void compareSolver(const char* name, const XServer& x, const Clues& clues, const Solver& solve,
                    const std::function<void(RunningGame&)>& open, const QString& keys) {
     Runs alone;
     Runs inWindow;
+    std::vector<double> ratios;
     for (int run = 0; run < kSolverRuns; ++run) {
-        forgetLastPuzzle();
-        PuzzleArrays puzzle(clues, ClueAreas::Hidden, 0);
-        alone.time(static_cast<int>(QCoreApplication::applicationPid()), [&] { solve(puzzle); });
-
         RunningGame game(x, kProgramFolder);
         open(game);
-        inWindow.time(game.process().id(), [&] {
-            x.keys(keys);
-            game.nextWindow();
+        forgetLastPuzzle();
+        PuzzleArrays puzzle(clues, ClueAreas::Hidden, 0);
+        const int program = game.process().id();
+
+        std::thread beside([&] {
+            alone.time([] { return millisecondsOn(CLOCK_THREAD_CPUTIME_ID); }, [&] { solve(puzzle); });
         });
+        inWindow.time([&] { return mainThreadTime(program); },
+                      [&] {
+                          x.keys(keys);
+                          game.nextWindow();
+                      });
+        beside.join();
+        ratios.push_back(inWindow.lastWall() / alone.lastWall());
     }
-    std::printf("%s of an ambiguous 100 x 100, medians of %d (target: 1.5 times)\n", name, kSolverRuns);
-    printComparison("from the key to the report", inWindow, "without a window", alone);
+    std::ranges::sort(ratios);
+    std::printf(
+        "%s of an ambiguous 100 x 100, %d runs beside one without a window (target: at most 1.1 times)\n",
+        name, kSolverRuns);
+    std::printf("  %-26s %8s %8s %8s      %s\n", "", "shortest", "median", "longest",
+                "main thread, shortest");
+    printSolverRuns("without a window", alone);
+    printSolverRuns("from the key to the report", inWindow);
+    std::printf(
+        "  %.3f times as long in the window (the median ratio; %.3f to %.3f; of the shortest runs %.3f)\n",
+        ratios[ratios.size() / 2], ratios.front(), ratios.back(),
+        inWindow.shortestWall() / alone.shortestWall());
 }
 
 void measureSolver(const XServer& x) {
