@@ -35,7 +35,8 @@ const std::u16string kLargestPuzzle = kProgramFolder + u"パズル/5_名人/puzz
 
 constexpr platform::Size kScreen{1920, 1200};
 constexpr int kStarts = 21;
-constexpr int kSolverRuns = 9;
+constexpr int kSolverRuns = 11;
+constexpr int kAroundRuns = 3;
 constexpr auto kIdleTime = 10s;
 
 double millisecondsOn(clockid_t clock) {
@@ -93,6 +94,7 @@ public:
 
     double wall() const { return median(wall_); }
     double lastWall() const { return wall_.back(); }
+    double lastCpu() const { return cpu_.back(); }
     double cpu() const { return median(cpu_); }
     double shortestWall() const { return std::ranges::min(wall_); }
     double longestWall() const { return std::ranges::max(wall_); }
@@ -174,18 +176,35 @@ void measurePlaying(const XServer& x, const std::u16string& path, bool sound) {
 using Solver = std::function<void(PuzzleArrays&)>;
 
 void printSolverRuns(const char* name, const Runs& runs) {
-    std::printf("  %-26s %8.1f %8.1f %8.1f ms   %8.1f ms\n", name, runs.shortestWall(), runs.wall(),
+    std::printf("  %-28s %8.1f %8.1f %8.1f ms   %8.1f ms\n", name, runs.shortestWall(), runs.wall(),
                 runs.longestWall(), runs.shortestCpu());
 }
 
 // `open` puts the picture before the solver, `keys` start it, and a message box ends it. On a shared machine
 // one run can take half as long again as the next, so each run in the window has one without beside it, on
 // another processor at the same moment, and the ratio of the two counts.
+//
+// What the key and the report take whatever is solved, `openSmall` shows on a picture that takes no time.
 void compareSolver(const char* name, const XServer& x, const Clues& clues, const Solver& solve,
-                   const std::function<void(RunningGame&)>& open, const QString& keys) {
+                   const std::function<void(RunningGame&)>& open, const QString& keys,
+                   const std::function<void(RunningGame&)>& openSmall) {
+    Runs around;
+    for (int run = 0; run < kAroundRuns; ++run) {
+        RunningGame game(x, kProgramFolder);
+        openSmall(game);
+        const int program = game.process().id();
+        around.time([&] { return mainThreadTime(program); },
+                    [&] {
+                        x.keys(keys);
+                        game.nextWindow();
+                    });
+    }
+
     Runs alone;
     Runs inWindow;
     std::vector<double> ratios;
+    std::vector<double> ratiosWithin;
+    std::vector<double> ratiosOnProcessor;
     for (int run = 0; run < kSolverRuns; ++run) {
         RunningGame game(x, kProgramFolder);
         open(game);
@@ -203,38 +222,58 @@ void compareSolver(const char* name, const XServer& x, const Clues& clues, const
                       });
         beside.join();
         ratios.push_back(inWindow.lastWall() / alone.lastWall());
+        ratiosWithin.push_back((inWindow.lastWall() - around.shortestWall()) / alone.lastWall());
+        ratiosOnProcessor.push_back((inWindow.lastCpu() - around.shortestCpu()) / alone.lastCpu());
     }
-    std::ranges::sort(ratios);
+    for (auto* each : {&ratios, &ratiosWithin, &ratiosOnProcessor}) std::ranges::sort(*each);
     std::printf(
         "%s of an ambiguous 100 x 100, %d runs beside one without a window (target: at most 1.1 times)\n",
         name, kSolverRuns);
-    std::printf("  %-26s %8s %8s %8s      %s\n", "", "shortest", "median", "longest",
+    std::printf("  %-28s %8s %8s %8s      %s\n", "", "shortest", "median", "longest",
                 "main thread, shortest");
     printSolverRuns("without a window", alone);
     printSolverRuns("from the key to the report", inWindow);
+    printSolverRuns("the key and the report alone", around);
     std::printf(
         "  %.3f times as long in the window (the median ratio; %.3f to %.3f; of the shortest runs %.3f)\n",
         ratios[ratios.size() / 2], ratios.front(), ratios.back(),
         inWindow.shortestWall() / alone.shortestWall());
+    std::printf(
+        "  %.3f times as long without the key and the report (%.3f to %.3f); on the processor %.3f (%.3f to "
+        "%.3f)\n",
+        ratiosWithin[ratiosWithin.size() / 2], ratiosWithin.front(), ratiosWithin.back(),
+        ratiosOnProcessor[ratiosOnProcessor.size() / 2], ratiosOnProcessor.front(), ratiosOnProcessor.back());
 }
 
+// The window's share of a long run. Two black cells on a diagonal give a puzzle that ends as the long one
+// does, with the search finding nothing to decide, at once.
 void measureSolver(const XServer& x) {
     const int side = kAmbiguous100.side;
     const Grid<Cell> picture = pictureFrom(kAmbiguous100);
     const PuzzleFile puzzle = PuzzleFile::unplayed(BuildCluesFromDrawing(picture, side, side));
     const std::u16string puzzlePath = x.home().write(u"a.tq4", encodePuzzle(puzzle));
     const std::u16string drawingPath = x.home().write(u"a.mo4", encodeDrawing({side, side, picture}));
+    // Wider than the title screen, so that the board is known to be shown.
+    constexpr int kSmallSide = 30;
+    Grid<Cell> twoCells(kSmallSide, kSmallSide);
+    twoCells.at(0, 0) = Cell::Black;
+    twoCells.at(1, 1) = Cell::Black;
+    const PuzzleFile small = PuzzleFile::unplayed(BuildCluesFromDrawing(twoCells, kSmallSide, kSmallSide));
+    const std::u16string smallPath = x.home().write(u"small.tq4", encodePuzzle(small));
     SolverObserver nobody;
 
+    const auto play = [&](const std::u16string& path, const PuzzleFile& file) {
+        return [&x, path, &file](RunningGame& game) {
+            x.keys("ctrl+n");
+            game.chooseFile(path);
+            game.beginPlaying(file, {20, 20});
+        };
+    };
     compareSolver(
         "The analysis", x, puzzle.clues, [&](PuzzleArrays& arrays) { analyse(arrays, nobody); },
-        [&](RunningGame& game) {
-            x.keys("ctrl+n");
-            game.chooseFile(puzzlePath);
-            game.beginPlaying(puzzle, {30, 20});
-        },
-        "ctrl+alt+shift+g");
+        play(puzzlePath, puzzle), "ctrl+alt+shift+g", play(smallPath, small));
 
+    // A new drawing is blank, which the verification finishes at once.
     compareSolver(
         "The verification", x, puzzle.clues,
         [&](PuzzleArrays& arrays) {
@@ -248,7 +287,7 @@ void measureSolver(const XServer& x) {
             if (!eventually([&] { return game.mainWindow().place.width > 10 * side; }))
                 throw std::runtime_error("The drawing did not open");
         },
-        "ctrl+t");
+        "ctrl+t", [](RunningGame& game) { game.openEditor(kShortestSide); });
 }
 
 // `only` names one of the three parts: start, idle or solver. Empty, it measures all of them.
