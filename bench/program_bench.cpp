@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -34,7 +35,8 @@ const std::u16string kLargestPuzzle = kProgramFolder + u"パズル/5_名人/puzz
 
 constexpr platform::Size kScreen{1920, 1200};
 constexpr int kStarts = 21;
-constexpr int kSolverRuns = 5;
+constexpr int kSolverRuns = 11;
+constexpr int kAroundRuns = 3;
 constexpr auto kIdleTime = 10s;
 
 double millisecondsOn(clockid_t clock) {
@@ -63,6 +65,17 @@ double megabytes(int process, const std::string& field) {
     return kilobytes / 1024;
 }
 
+// The processor time of a process's main thread. In the program that is the one that runs the solver and the
+// windows; the others mix the sound and read the X server's events.
+double mainThreadTime(int process) {
+    const std::string thread = std::to_string(process);
+    std::ifstream schedstat("/proc/" + thread + "/task/" + thread + "/schedstat");
+    double nanoseconds = 0;
+    if (!(schedstat >> nanoseconds))
+        throw std::runtime_error("The system does not tell the time of a thread");
+    return nanoseconds / 1e6;
+}
+
 // The times of several runs of one thing. The processor's time holds better on a busy machine.
 class Runs {
 public:
@@ -71,15 +84,21 @@ public:
         cpu_.push_back(cpu);
     }
 
-    void time(int process, const std::function<void()>& work) {
+    // `processorTime` reads the clock of the processor that counts.
+    void time(const std::function<double()>& processorTime, const std::function<void()>& work) {
         const double wallBefore = wallTime();
-        const double cpuBefore = cpuTime(process);
+        const double cpuBefore = processorTime();
         work();
-        add(wallTime() - wallBefore, cpuTime(process) - cpuBefore);
+        add(wallTime() - wallBefore, processorTime() - cpuBefore);
     }
 
     double wall() const { return median(wall_); }
+    double lastWall() const { return wall_.back(); }
+    double lastCpu() const { return cpu_.back(); }
     double cpu() const { return median(cpu_); }
+    double shortestWall() const { return std::ranges::min(wall_); }
+    double longestWall() const { return std::ranges::max(wall_); }
+    double shortestCpu() const { return std::ranges::min(cpu_); }
 
 private:
     static double median(std::vector<double> values) {
@@ -148,7 +167,7 @@ void measurePlaying(const XServer& x, const std::u16string& path, bool sound) {
 
     const int process = game.process().id();
     Runs idle;
-    idle.time(process, [] { std::this_thread::sleep_for(kIdleTime); });
+    idle.time([&] { return cpuTime(process); }, [] { std::this_thread::sleep_for(kIdleTime); });
     std::printf("  %d x %d, sound %-3s  %5.1f MB resident (%.1f MB of it its own)  %.2f %% of a core\n",
                 puzzle.width(), puzzle.height(), sound ? "on" : "off", megabytes(process, "VmRSS"),
                 megabytes(process, "RssAnon"), 100 * idle.cpu() / idle.wall());
@@ -156,44 +175,105 @@ void measurePlaying(const XServer& x, const std::u16string& path, bool sound) {
 
 using Solver = std::function<void(PuzzleArrays&)>;
 
-// `open` puts the picture before the solver, `keys` start it, and a message box ends it.
-void compareSolver(const char* name, const XServer& x, const Clues& clues, const Solver& solve,
-                   const std::function<void(RunningGame&)>& open, const QString& keys) {
-    Runs alone;
-    Runs inWindow;
-    for (int run = 0; run < kSolverRuns; ++run) {
-        forgetLastPuzzle();
-        PuzzleArrays puzzle(clues, ClueAreas::Hidden, 0);
-        alone.time(static_cast<int>(QCoreApplication::applicationPid()), [&] { solve(puzzle); });
-
-        RunningGame game(x, kProgramFolder);
-        open(game);
-        inWindow.time(game.process().id(), [&] {
-            x.keys(keys);
-            game.nextWindow();
-        });
-    }
-    std::printf("%s of an ambiguous 100 x 100, medians of %d (target: 1.5 times)\n", name, kSolverRuns);
-    printComparison("from the key to the report", inWindow, "without a window", alone);
+void printSolverRuns(const char* name, const Runs& runs) {
+    std::printf("  %-28s %8.1f %8.1f %8.1f ms   %8.1f ms\n", name, runs.shortestWall(), runs.wall(),
+                runs.longestWall(), runs.shortestCpu());
 }
 
+// `open` puts the picture before the solver, `keys` start it, and a message box ends it. On a shared machine
+// one run can take half as long again as the next, so each run in the window has one without beside it, on
+// another processor at the same moment, and the ratio of the two counts.
+//
+// What the key and the report take whatever is solved, `openSmall` shows on a picture that takes no time.
+void compareSolver(const char* name, const XServer& x, const Clues& clues, const Solver& solve,
+                   const std::function<void(RunningGame&)>& open, const QString& keys,
+                   const std::function<void(RunningGame&)>& openSmall) {
+    Runs around;
+    for (int run = 0; run < kAroundRuns; ++run) {
+        RunningGame game(x, kProgramFolder);
+        openSmall(game);
+        const int program = game.process().id();
+        around.time([&] { return mainThreadTime(program); },
+                    [&] {
+                        x.keys(keys);
+                        game.nextWindow();
+                    });
+    }
+
+    Runs alone;
+    Runs inWindow;
+    std::vector<double> ratios;
+    std::vector<double> ratiosWithin;
+    std::vector<double> ratiosOnProcessor;
+    for (int run = 0; run < kSolverRuns; ++run) {
+        RunningGame game(x, kProgramFolder);
+        open(game);
+        forgetLastPuzzle();
+        PuzzleArrays puzzle(clues, ClueAreas::Hidden, 0);
+        const int program = game.process().id();
+
+        std::thread beside([&] {
+            alone.time([] { return millisecondsOn(CLOCK_THREAD_CPUTIME_ID); }, [&] { solve(puzzle); });
+        });
+        inWindow.time([&] { return mainThreadTime(program); },
+                      [&] {
+                          x.keys(keys);
+                          game.nextWindow();
+                      });
+        beside.join();
+        ratios.push_back(inWindow.lastWall() / alone.lastWall());
+        ratiosWithin.push_back((inWindow.lastWall() - around.shortestWall()) / alone.lastWall());
+        ratiosOnProcessor.push_back((inWindow.lastCpu() - around.shortestCpu()) / alone.lastCpu());
+    }
+    for (auto* each : {&ratios, &ratiosWithin, &ratiosOnProcessor}) std::ranges::sort(*each);
+    std::printf(
+        "%s of an ambiguous 100 x 100, %d runs beside one without a window (target: at most 1.1 times)\n",
+        name, kSolverRuns);
+    std::printf("  %-28s %8s %8s %8s      %s\n", "", "shortest", "median", "longest",
+                "main thread, shortest");
+    printSolverRuns("without a window", alone);
+    printSolverRuns("from the key to the report", inWindow);
+    printSolverRuns("the key and the report alone", around);
+    std::printf(
+        "  %.3f times as long in the window (the median ratio; %.3f to %.3f; of the shortest runs %.3f)\n",
+        ratios[ratios.size() / 2], ratios.front(), ratios.back(),
+        inWindow.shortestWall() / alone.shortestWall());
+    std::printf(
+        "  %.3f times as long without the key and the report (%.3f to %.3f); on the processor %.3f (%.3f to "
+        "%.3f)\n",
+        ratiosWithin[ratiosWithin.size() / 2], ratiosWithin.front(), ratiosWithin.back(),
+        ratiosOnProcessor[ratiosOnProcessor.size() / 2], ratiosOnProcessor.front(), ratiosOnProcessor.back());
+}
+
+// The window's share of a long run. Two black cells on a diagonal give a puzzle that ends as the long one
+// does, with the search finding nothing to decide, at once.
 void measureSolver(const XServer& x) {
     const int side = kAmbiguous100.side;
     const Grid<Cell> picture = pictureFrom(kAmbiguous100);
     const PuzzleFile puzzle = PuzzleFile::unplayed(BuildCluesFromDrawing(picture, side, side));
     const std::u16string puzzlePath = x.home().write(u"a.tq4", encodePuzzle(puzzle));
     const std::u16string drawingPath = x.home().write(u"a.mo4", encodeDrawing({side, side, picture}));
+    // Wider than the title screen, so that the board is known to be shown.
+    constexpr int kSmallSide = 30;
+    Grid<Cell> twoCells(kSmallSide, kSmallSide);
+    twoCells.at(0, 0) = Cell::Black;
+    twoCells.at(1, 1) = Cell::Black;
+    const PuzzleFile small = PuzzleFile::unplayed(BuildCluesFromDrawing(twoCells, kSmallSide, kSmallSide));
+    const std::u16string smallPath = x.home().write(u"small.tq4", encodePuzzle(small));
     SolverObserver nobody;
 
+    const auto play = [&](const std::u16string& path, const PuzzleFile& file) {
+        return [&x, path, &file](RunningGame& game) {
+            x.keys("ctrl+n");
+            game.chooseFile(path);
+            game.beginPlaying(file, {20, 20});
+        };
+    };
     compareSolver(
         "The analysis", x, puzzle.clues, [&](PuzzleArrays& arrays) { analyse(arrays, nobody); },
-        [&](RunningGame& game) {
-            x.keys("ctrl+n");
-            game.chooseFile(puzzlePath);
-            game.beginPlaying(puzzle, {30, 20});
-        },
-        "ctrl+alt+shift+g");
+        play(puzzlePath, puzzle), "ctrl+alt+shift+g", play(smallPath, small));
 
+    // A new drawing is blank, which the verification finishes at once.
     compareSolver(
         "The verification", x, puzzle.clues,
         [&](PuzzleArrays& arrays) {
@@ -207,7 +287,7 @@ void measureSolver(const XServer& x) {
             if (!eventually([&] { return game.mainWindow().place.width > 10 * side; }))
                 throw std::runtime_error("The drawing did not open");
         },
-        "ctrl+t");
+        "ctrl+t", [](RunningGame& game) { game.openEditor(kShortestSide); });
 }
 
 // `only` names one of the three parts: start, idle or solver. Empty, it measures all of them.
