@@ -41,6 +41,13 @@ public:
         return {number, records_[number].version};
     }
 
+    // The line's cells, two bits each (none for a blank cell, 1 for black, 2 for white, 3 for any other
+    // value), in `contentWords` words. Up to date as versionOf is.
+    const std::uint64_t* contentsOf(const Line& line) const {
+        return &contents_[(line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index())) * words_];
+    }
+    int contentWords() const { return words_; }
+
     // Follows a line that the engine has just marked done. The done flags are compared as the board is.
     void noteDone(const Line& line) {
         if (width_ != puzzle.width || height_ != puzzle.height) return;
