@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/analysis/cell_writer.h"
 
@@ -49,6 +51,14 @@ public:
           clues_((isColumn() ? puzzle.columnClues : puzzle.rowClues) + index),
           clueStep_(lineCount(axis)),
           clueFacts_(clues) {}
+
+    // Reads the cells from the line memory's contents of this line, two bits a cell and several cells at a
+    // time, where a walk looks for the next cell of a kind. Only while those contents follow every write.
+    Line readingContents(const std::uint64_t* contents) const {
+        Line line = *this;
+        line.contents_ = contents;
+        return line;
+    }
 
     bool isColumn() const { return axis_ == Axis::Columns; }
     Axis axis() const { return axis_; }
@@ -126,6 +136,15 @@ public:
         return p <= limit || !isBlack(p - 1);
     }
 
+    // As find, but reading the cells many at a time where the line has the line memory's contents: dearer
+    // where the cell sought lies next to `from`, cheaper where it lies further off.
+    int seek(Cell value, int from, int to) const {
+        if (from > to) return from;
+        const int last = std::min(to, length_ - 1);
+        const int p = scan(value, std::max(from, 0), last);
+        return p > last ? to + 1 : p;
+    }
+
     void put(int p, Cell value) const {
         if (!holds(p, value)) decide(p, value);
     }
@@ -138,6 +157,65 @@ public:
 private:
     void decide(int p, Cell value) const;
 
+    // The first position from `first` up to `last` that holds the value, or else the one after them. Both lie
+    // in the line, or they cross.
+    int scan(Cell value, int first, int last) const {
+        const std::uint64_t pattern = contents_ ? patternOf(value) : kNoPattern;
+        if (pattern == kNoPattern) {
+            for (int p = first; p <= last; ++p) {
+                if (at(p) == value) return p;
+            }
+            return last + 1;
+        }
+        if (first > last) return last + 1;
+        if (!isMirrored_) return firstKept(pattern, first, last);
+        const int kept = lastKept(pattern, opposite(last), opposite(first));
+        return kept < opposite(last) ? last + 1 : opposite(kept);
+    }
+    // The contents keep cell i of a word in its bits 2i and 2i + 1: none for a blank cell, the low one for a
+    // black cell and the high one for a white cell. A pattern is a value's two bits in every cell of a word.
+    static constexpr std::uint64_t kLowBits = 0x5555'5555'5555'5555;
+    static constexpr std::uint64_t kNoPattern = 0xFFFF'FFFF'FFFF'FFFF;
+    static constexpr int kCellsPerWord = 32;
+    static std::uint64_t patternOf(Cell value) {
+        switch (value) {
+            case Cell::Blank: return 0;
+            case Cell::Black: return kLowBits;
+            case Cell::White: return kLowBits << 1;
+        }
+        return kNoPattern;
+    }
+    // The low bit of each cell of the word that matches the pattern.
+    static std::uint64_t matching(std::uint64_t word, std::uint64_t pattern) {
+        const std::uint64_t same = ~(word ^ pattern);
+        return same & same >> 1 & kLowBits;
+    }
+    // The first and the last kept position from `first` to `last` that match, or else the one after or
+    // before them. Kept positions count from the near end of the line as it is, not as it is seen.
+    int firstKept(std::uint64_t pattern, int first, int last) const {
+        auto word = static_cast<unsigned>(first) / kCellsPerWord;
+        const unsigned lastWord = static_cast<unsigned>(last) / kCellsPerWord;
+        std::uint64_t found = matching(contents_[word], pattern) &
+                              ~std::uint64_t{0} << (static_cast<unsigned>(first) % kCellsPerWord * 2);
+        while (found == 0) {
+            if (++word > lastWord) return last + 1;
+            found = matching(contents_[word], pattern);
+        }
+        return std::min(static_cast<int>(word * kCellsPerWord) + std::countr_zero(found) / 2, last + 1);
+    }
+    int lastKept(std::uint64_t pattern, int first, int last) const {
+        auto word = static_cast<unsigned>(last) / kCellsPerWord;
+        const unsigned firstWord = static_cast<unsigned>(first) / kCellsPerWord;
+        std::uint64_t found = matching(contents_[word], pattern) &
+                              ~std::uint64_t{0} >> (62 - static_cast<unsigned>(last) % kCellsPerWord * 2);
+        while (found == 0) {
+            if (word-- == firstWord) return first - 1;
+            found = matching(contents_[word], pattern);
+        }
+        return std::max(static_cast<int>(word * kCellsPerWord) + (63 - std::countl_zero(found)) / 2,
+                        first - 1);
+    }
+
     Axis axis_;
     int index_;
     int length_;
@@ -147,6 +225,7 @@ private:
     std::ptrdiff_t clueStep_;
     ClueFacts clueFacts_;
     bool isMirrored_ = false;
+    const std::uint64_t* contents_ = nullptr;
 };
 
 }  // namespace engine

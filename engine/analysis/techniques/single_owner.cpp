@@ -148,7 +148,7 @@ Next tieDownSingleOwners(const LineFrame& wholeFrame) {
         }
         if (!endsAreOpen(frame)) return Next::SameLine;
         // The cells before the next black one change nothing, and the ends have just been found open.
-        p = line.find(Cell::Black, p + 1, frame.lastOpen - 1) - 1;
+        p = line.seek(Cell::Black, p + 1, frame.lastOpen - 1) - 1;
     }
     return Next::Line;
 }
