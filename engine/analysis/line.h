@@ -136,13 +136,45 @@ public:
         return p <= limit || !isBlack(p - 1);
     }
 
-    // As find, but reading the cells many at a time where the line has the line memory's contents: dearer
-    // where the cell sought lies next to `from`, cheaper where it lies further off.
+    // As find and findBack, but reading the cells many at a time where the line has the line memory's
+    // contents: dearer where the cell sought lies next to `from`, cheaper where it lies further off.
     int seek(Cell value, int from, int to) const {
         if (from > to) return from;
         const int last = std::min(to, length_ - 1);
         const int p = scan(value, std::max(from, 0), last);
         return p > last ? to + 1 : p;
+    }
+    int seekBack(Cell value, int from, int to) const {
+        if (from < to) return from;
+        const int first = std::max(to, 0);
+        const int p = scanBack(value, first, std::min(from, length_ - 1));
+        return p < first ? to - 1 : p;
+    }
+    // The number of positions p from `from` to `to` that hold `value` while p + 1 holds `next`. All of them
+    // and the cells after them lie in the line.
+    int countPairs(Cell value, Cell next, int from, int to) const {
+        if (!contents_ || isMirrored_ || patternOf(value) == kNoPattern || patternOf(next) == kNoPattern) {
+            int count = 0;
+            for (int p = from; p <= to; ++p) count += at(p) == value && at(p + 1) == next;
+            return count;
+        }
+        if (from > to) return 0;
+        const auto firstWord = static_cast<unsigned>(from) / kCellsPerWord;
+        const auto lastWord = static_cast<unsigned>(to) / kCellsPerWord;
+        const auto finalWord = static_cast<unsigned>(length_ - 1) / kCellsPerWord;
+        int count = 0;
+        for (unsigned word = firstWord; word <= lastWord; ++word) {
+            // Each cell of the word meets the cell after it, which may be the first of the next word.
+            std::uint64_t pairs = matching(contents_[word], patternOf(value));
+            pairs &= matching(contents_[word], patternOf(next)) >> 2 |
+                     (word < finalWord ? matching(contents_[word + 1], patternOf(next)) << 62 : 0);
+            if (word == firstWord)
+                pairs &= ~std::uint64_t{0} << (static_cast<unsigned>(from) % kCellsPerWord * 2);
+            if (word == lastWord)
+                pairs &= ~std::uint64_t{0} >> (62 - static_cast<unsigned>(to) % kCellsPerWord * 2);
+            count += std::popcount(pairs);
+        }
+        return count;
     }
 
     void put(int p, Cell value) const {
@@ -171,6 +203,20 @@ private:
         if (!isMirrored_) return firstKept(pattern, first, last);
         const int kept = lastKept(pattern, opposite(last), opposite(first));
         return kept < opposite(last) ? last + 1 : opposite(kept);
+    }
+    // Likewise the last of them, or else the one before them.
+    int scanBack(Cell value, int first, int last) const {
+        const std::uint64_t pattern = contents_ ? patternOf(value) : kNoPattern;
+        if (pattern == kNoPattern) {
+            for (int p = last; p >= first; --p) {
+                if (at(p) == value) return p;
+            }
+            return first - 1;
+        }
+        if (first > last) return first - 1;
+        if (!isMirrored_) return lastKept(pattern, first, last);
+        const int kept = firstKept(pattern, opposite(last), opposite(first));
+        return kept > opposite(first) ? first - 1 : opposite(kept);
     }
     // The contents keep cell i of a word in its bits 2i and 2i + 1: none for a blank cell, the low one for a
     // black cell and the high one for a white cell. A pattern is a value's two bits in every cell of a word.

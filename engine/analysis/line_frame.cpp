@@ -50,10 +50,12 @@ LineFrame openStretchOf(const Line& line) {
     if (kept.version == version)
         return {line, kept.firstOpen, kept.lastOpen, kept.leftBlocks, kept.rightBlocks};
 
-    LineFrame fromFarEnd{line.mirrored()};
-    skipDecidedCells(fromFarEnd, 0);
-    LineFrame frame = fromFarEnd.mirrored();
-    skipDecidedCells(frame, 0);
+    // What skipDecidedCells finds from each end, in a few reads of the line's contents: a closed block at the
+    // near end is a black cell before a white one, and at the far end a black cell after a white one.
+    const int lastCell = line.length() - 1;
+    LineFrame frame{line, line.seek(Cell::Blank, 0, lastCell - 1), line.seekBack(Cell::Blank, lastCell, 1)};
+    frame.leftBlocks = line.countPairs(Cell::Black, Cell::White, 0, frame.firstOpen - 1);
+    frame.rightBlocks = line.countPairs(Cell::White, Cell::Black, frame.lastOpen, lastCell - 1);
     if (!line.isMirrored())
         kept = {version, frame.firstOpen, frame.lastOpen, frame.leftBlocks, frame.rightBlocks};
     return frame;
