@@ -10,7 +10,7 @@ namespace {
 // Returns whether the other end of the line is worth a look.
 bool confineOutermostClue(const LineFrame& frame) {
     const Line& line = frame.line;
-    const int start = line.find(Cell::Black, frame.firstOpen, line.length() - 2);
+    const int start = line.seek(Cell::Black, frame.firstOpen, line.length() - 2);
     if (start > line.length() - 2 || line.find(Cell::White, frame.firstOpen, start) < start) return false;
 
     const Run run{start, line.runEnd(start)};
