@@ -132,8 +132,11 @@ public:
 
     // Whether no black cell lies between p and the white cell before it, looking no further than `limit`.
     bool isNearestToWall(int p, int limit) const {
-        while (p > limit && isBlank(p - 1)) --p;
-        return p <= limit || !isBlack(p - 1);
+        // A position outside the line is neither blank nor black.
+        if (p <= limit || p > length_) return true;
+        const int first = std::max(limit, 0);
+        const int decided = scanBack(Cell::Blank, false, first, p - 1);
+        return decided < first || at(decided) != Cell::Black;
     }
 
     // As find and findBack, but reading the cells many at a time where the line has the line memory's
@@ -141,13 +144,13 @@ public:
     int seek(Cell value, int from, int to) const {
         if (from > to) return from;
         const int last = std::min(to, length_ - 1);
-        const int p = scan(value, std::max(from, 0), last);
+        const int p = scan(value, true, std::max(from, 0), last);
         return p > last ? to + 1 : p;
     }
     int seekBack(Cell value, int from, int to) const {
         if (from < to) return from;
         const int first = std::max(to, 0);
-        const int p = scanBack(value, first, std::min(from, length_ - 1));
+        const int p = scanBack(value, true, first, std::min(from, length_ - 1));
         return p < first ? to - 1 : p;
     }
     // The number of positions p from `from` to `to` that hold `value` while p + 1 holds `next`. All of them
@@ -189,33 +192,35 @@ public:
 private:
     void decide(int p, Cell value) const;
 
-    // The first position from `first` up to `last` that holds the value, or else the one after them. Both lie
-    // in the line, or they cross.
-    int scan(Cell value, int first, int last) const {
+    // The first position from `first` up to `last` that holds the value, or does not where `holding` is
+    // false; else the one after them. Both lie in the line, or they cross.
+    int scan(Cell value, bool holding, int first, int last) const {
         const std::uint64_t pattern = contents_ ? patternOf(value) : kNoPattern;
         if (pattern == kNoPattern) {
             for (int p = first; p <= last; ++p) {
-                if (at(p) == value) return p;
+                if ((at(p) == value) == holding) return p;
             }
             return last + 1;
         }
         if (first > last) return last + 1;
-        if (!isMirrored_) return firstKept(pattern, first, last);
-        const int kept = lastKept(pattern, opposite(last), opposite(first));
+        const std::uint64_t flip = holding ? 0 : kLowBits;
+        if (!isMirrored_) return firstKept(pattern, flip, first, last);
+        const int kept = lastKept(pattern, flip, opposite(last), opposite(first));
         return kept < opposite(last) ? last + 1 : opposite(kept);
     }
     // Likewise the last of them, or else the one before them.
-    int scanBack(Cell value, int first, int last) const {
+    int scanBack(Cell value, bool holding, int first, int last) const {
         const std::uint64_t pattern = contents_ ? patternOf(value) : kNoPattern;
         if (pattern == kNoPattern) {
             for (int p = last; p >= first; --p) {
-                if (at(p) == value) return p;
+                if ((at(p) == value) == holding) return p;
             }
             return first - 1;
         }
         if (first > last) return first - 1;
-        if (!isMirrored_) return lastKept(pattern, first, last);
-        const int kept = firstKept(pattern, opposite(last), opposite(first));
+        const std::uint64_t flip = holding ? 0 : kLowBits;
+        if (!isMirrored_) return lastKept(pattern, flip, first, last);
+        const int kept = firstKept(pattern, flip, opposite(last), opposite(first));
         return kept > opposite(first) ? first - 1 : opposite(kept);
     }
     // The contents keep cell i of a word in its bits 2i and 2i + 1: none for a blank cell, the low one for a
@@ -231,32 +236,33 @@ private:
         }
         return kNoPattern;
     }
-    // The low bit of each cell of the word that matches the pattern.
-    static std::uint64_t matching(std::uint64_t word, std::uint64_t pattern) {
+    // The low bit of each cell of the word that matches the pattern, or of each that does not where `flip`
+    // is kLowBits.
+    static std::uint64_t matching(std::uint64_t word, std::uint64_t pattern, std::uint64_t flip = 0) {
         const std::uint64_t same = ~(word ^ pattern);
-        return same & same >> 1 & kLowBits;
+        return (same & same >> 1 & kLowBits) ^ flip;
     }
     // The first and the last kept position from `first` to `last` that match, or else the one after or
     // before them. Kept positions count from the near end of the line as it is, not as it is seen.
-    int firstKept(std::uint64_t pattern, int first, int last) const {
+    int firstKept(std::uint64_t pattern, std::uint64_t flip, int first, int last) const {
         auto word = static_cast<unsigned>(first) / kCellsPerWord;
         const unsigned lastWord = static_cast<unsigned>(last) / kCellsPerWord;
-        std::uint64_t found = matching(contents_[word], pattern) &
+        std::uint64_t found = matching(contents_[word], pattern, flip) &
                               ~std::uint64_t{0} << (static_cast<unsigned>(first) % kCellsPerWord * 2);
         while (found == 0) {
             if (++word > lastWord) return last + 1;
-            found = matching(contents_[word], pattern);
+            found = matching(contents_[word], pattern, flip);
         }
         return std::min(static_cast<int>(word * kCellsPerWord) + std::countr_zero(found) / 2, last + 1);
     }
-    int lastKept(std::uint64_t pattern, int first, int last) const {
+    int lastKept(std::uint64_t pattern, std::uint64_t flip, int first, int last) const {
         auto word = static_cast<unsigned>(last) / kCellsPerWord;
         const unsigned firstWord = static_cast<unsigned>(first) / kCellsPerWord;
-        std::uint64_t found = matching(contents_[word], pattern) &
+        std::uint64_t found = matching(contents_[word], pattern, flip) &
                               ~std::uint64_t{0} >> (62 - static_cast<unsigned>(last) % kCellsPerWord * 2);
         while (found == 0) {
             if (word-- == firstWord) return first - 1;
-            found = matching(contents_[word], pattern);
+            found = matching(contents_[word], pattern, flip);
         }
         return std::max(static_cast<int>(word * kCellsPerWord) + (63 - std::countl_zero(found)) / 2,
                         first - 1);
