@@ -11,7 +11,7 @@ namespace {
 bool confineOutermostClue(const LineFrame& frame) {
     const Line& line = frame.line;
     const int start = line.seek(Cell::Black, frame.firstOpen, line.length() - 2);
-    if (start > line.length() - 2 || line.find(Cell::White, frame.firstOpen, start) < start) return false;
+    if (start > line.length() - 2 || line.seek(Cell::White, frame.firstOpen, start) < start) return false;
 
     const Run run{start, line.runEnd(start)};
     const std::optional<RunOwners> owners = ownersOf(frame, run);

@@ -24,7 +24,7 @@ int growFromWall(const LineFrame& frame, int start) {
         return afterRun;
     }
 
-    const int earliestEnd = line.findBack(Cell::White, start - 1, frame.firstOpen) + *shortest;
+    const int earliestEnd = line.seekBack(Cell::White, start - 1, frame.firstOpen) + *shortest;
     if (earliestEnd <= start) return afterRun;
     line.fill(start + 1, earliestEnd, Cell::Black);
     return earliestEnd + 1;
