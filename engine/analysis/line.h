@@ -153,6 +153,23 @@ public:
         const int p = scanBack(value, true, first, std::min(from, length_ - 1));
         return p < first ? to - 1 : p;
     }
+    // The number of cells that hold the value.
+    int count(Cell value) const {
+        const std::uint64_t pattern = contents_ ? patternOf(value) : kNoPattern;
+        int count = 0;
+        if (pattern == kNoPattern) {
+            for (int p = 0; p < length_; ++p) count += at(p) == value;
+            return count;
+        }
+        for (int word = 0; word * kCellsPerWord < length_; ++word) {
+            std::uint64_t found = matching(contents_[word], pattern);
+            // The contents go on after the last cell with blank ones.
+            if ((word + 1) * kCellsPerWord > length_)
+                found &= ~std::uint64_t{0} >> (64 - length_ % kCellsPerWord * 2);
+            count += std::popcount(found);
+        }
+        return count;
+    }
     // The number of positions p from `from` to `to` that hold `value` while p + 1 holds `next`. All of them
     // and the cells after them lie in the line.
     int countPairs(Cell value, Cell next, int from, int to) const {

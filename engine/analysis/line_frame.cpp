@@ -107,13 +107,8 @@ std::optional<LineFrame> frameOf(const Line& line) {
 
 void countFill(const Line& line) {
     const int blackWanted = line.clueSum();
-    int black = 0;
-    int white = 0;
-    for (int p = 0; p < line.length(); ++p) {
-        const Cell cell = line.at(p);
-        black += cell == Cell::Black;
-        white += cell == Cell::White;
-    }
+    const int black = line.count(Cell::Black);
+    const int white = line.count(Cell::White);
     const int blackMissing = blackWanted - black;
     const int whiteMissing = line.length() - blackWanted - white;
     if (blackMissing < 0 || whiteMissing < 0) return flagContradiction();
