@@ -10,8 +10,9 @@ namespace {
 
 bool blocksAreTheClues(const Line& line) {
     int k = 0;
-    for (int p = 0; p < line.length(); ++p) {
-        if (!line.isBlack(p)) continue;
+    const int lastCell = line.length() - 1;
+    for (int p = line.seek(Cell::Black, 0, lastCell); p <= lastCell;
+         p = line.seek(Cell::Black, p + 1, lastCell)) {
         const Run block{p, line.runEnd(p)};
         if (block.length() != line.clue(k++)) return false;
         p = block.last;
@@ -114,8 +115,10 @@ void countFill(const Line& line) {
     if (blackMissing < 0 || whiteMissing < 0) return flagContradiction();
     if (blackMissing > 0 && whiteMissing > 0) return;
 
-    for (int p = 0; p < line.length(); ++p) {
-        if (line.at(p) == Cell::Blank) line.put(p, blackMissing == 0 ? Cell::White : Cell::Black);
+    const int lastCell = line.length() - 1;
+    for (int p = line.seek(Cell::Blank, 0, lastCell); p <= lastCell;
+         p = line.seek(Cell::Blank, p + 1, lastCell)) {
+        line.put(p, blackMissing == 0 ? Cell::White : Cell::Black);
     }
     if (!blocksAreTheClues(line)) return flagContradiction();
     line.markDone();
