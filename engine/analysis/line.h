@@ -139,12 +139,19 @@ public:
         return decided < first || at(decided) != Cell::Black;
     }
 
-    // As find and findBack, but reading the cells many at a time where the line has the line memory's
-    // contents: dearer where the cell sought lies next to `from`, cheaper where it lies further off.
+    // As find, as find for a cell that holds another value, and as findBack, but reading the cells many at a
+    // time where the line has the line memory's contents: dearer where the cell sought lies next to `from`,
+    // cheaper where it lies further off.
     int seek(Cell value, int from, int to) const {
         if (from > to) return from;
         const int last = std::min(to, length_ - 1);
         const int p = scan(value, true, std::max(from, 0), last);
+        return p > last ? to + 1 : p;
+    }
+    int seekOther(Cell value, int from, int to) const {
+        if (from > to) return from;
+        const int last = std::min(to, length_ - 1);
+        const int p = scan(value, false, std::max(from, 0), last);
         return p > last ? to + 1 : p;
     }
     int seekBack(Cell value, int from, int to) const {
