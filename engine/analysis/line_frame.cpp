@@ -134,7 +134,7 @@ Anchoring edgeFill(LineFrame& frame, EndsMeet endsMeet) {
 
     const Line& line = frame.line;
     const int lastCell = line.length() - 1;
-    const bool finished = frame.remainingCount() == 0 || line.find(Cell::Blank, 0, lastCell) > lastCell;
+    const bool finished = frame.remainingCount() == 0 || line.seek(Cell::Blank, 0, lastCell) > lastCell;
     return finished ? Anchoring::CluesLaid : Anchoring::StillOpen;
 }
 

@@ -30,7 +30,7 @@ bool confineOutermostClue(const LineFrame& frame) {
     if (k == line.lastClue()) return false;
 
     const int unreached = run.first + clue;
-    const int wall = line.find(Cell::White, unreached, line.length() - 1);
+    const int wall = line.seek(Cell::White, unreached, line.length() - 1);
     const bool nextFitsBeforeWall = run.last + 1 + line.clue(k + 1) < wall;
     if (!nextFitsBeforeWall) line.fill(unreached, wall - 1, Cell::White);
     return true;
