@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/analysis/cell_writer.h"
 
@@ -49,6 +51,14 @@ public:
           clues_((isColumn() ? puzzle.columnClues : puzzle.rowClues) + index),
           clueStep_(lineCount(axis)),
           clueFacts_(clues) {}
+
+    // Reads the cells from the line memory's contents of this line, two bits a cell and several cells at a
+    // time, where a walk looks for the next cell of a kind. Only while those contents follow every write.
+    Line readingContents(const std::uint64_t* contents) const {
+        Line line = *this;
+        line.contents_ = contents;
+        return line;
+    }
 
     bool isColumn() const { return axis_ == Axis::Columns; }
     Axis axis() const { return axis_; }
@@ -122,8 +132,76 @@ public:
 
     // Whether no black cell lies between p and the white cell before it, looking no further than `limit`.
     bool isNearestToWall(int p, int limit) const {
-        while (p > limit && isBlank(p - 1)) --p;
-        return p <= limit || !isBlack(p - 1);
+        // A position outside the line is neither blank nor black.
+        if (p <= limit || p > length_) return true;
+        const int first = std::max(limit, 0);
+        const int decided = scanBack(Cell::Blank, false, first, p - 1);
+        return decided < first || at(decided) != Cell::Black;
+    }
+
+    // As find, as find for a cell that holds another value, and as findBack, but reading the cells many at a
+    // time where the line has the line memory's contents: dearer where the cell sought lies next to `from`,
+    // cheaper where it lies further off.
+    int seek(Cell value, int from, int to) const {
+        if (from > to) return from;
+        const int last = std::min(to, length_ - 1);
+        const int p = scan(value, true, std::max(from, 0), last);
+        return p > last ? to + 1 : p;
+    }
+    int seekOther(Cell value, int from, int to) const {
+        if (from > to) return from;
+        const int last = std::min(to, length_ - 1);
+        const int p = scan(value, false, std::max(from, 0), last);
+        return p > last ? to + 1 : p;
+    }
+    int seekBack(Cell value, int from, int to) const {
+        if (from < to) return from;
+        const int first = std::max(to, 0);
+        const int p = scanBack(value, true, first, std::min(from, length_ - 1));
+        return p < first ? to - 1 : p;
+    }
+    // The number of cells that hold the value.
+    int count(Cell value) const {
+        const std::uint64_t pattern = contents_ ? patternOf(value) : kNoPattern;
+        int count = 0;
+        if (pattern == kNoPattern) {
+            for (int p = 0; p < length_; ++p) count += at(p) == value;
+            return count;
+        }
+        for (int word = 0; word * kCellsPerWord < length_; ++word) {
+            std::uint64_t found = matching(contents_[word], pattern);
+            // The contents go on after the last cell with blank ones.
+            if ((word + 1) * kCellsPerWord > length_)
+                found &= ~std::uint64_t{0} >> (64 - length_ % kCellsPerWord * 2);
+            count += std::popcount(found);
+        }
+        return count;
+    }
+    // The number of positions p from `from` to `to` that hold `value` while p + 1 holds `next`. All of them
+    // and the cells after them lie in the line.
+    int countPairs(Cell value, Cell next, int from, int to) const {
+        if (!contents_ || isMirrored_ || patternOf(value) == kNoPattern || patternOf(next) == kNoPattern) {
+            int count = 0;
+            for (int p = from; p <= to; ++p) count += at(p) == value && at(p + 1) == next;
+            return count;
+        }
+        if (from > to) return 0;
+        const auto firstWord = static_cast<unsigned>(from) / kCellsPerWord;
+        const auto lastWord = static_cast<unsigned>(to) / kCellsPerWord;
+        const auto finalWord = static_cast<unsigned>(length_ - 1) / kCellsPerWord;
+        int count = 0;
+        for (unsigned word = firstWord; word <= lastWord; ++word) {
+            // Each cell of the word meets the cell after it, which may be the first of the next word.
+            std::uint64_t pairs = matching(contents_[word], patternOf(value));
+            pairs &= matching(contents_[word], patternOf(next)) >> 2 |
+                     (word < finalWord ? matching(contents_[word + 1], patternOf(next)) << 62 : 0);
+            if (word == firstWord)
+                pairs &= ~std::uint64_t{0} << (static_cast<unsigned>(from) % kCellsPerWord * 2);
+            if (word == lastWord)
+                pairs &= ~std::uint64_t{0} >> (62 - static_cast<unsigned>(to) % kCellsPerWord * 2);
+            count += std::popcount(pairs);
+        }
+        return count;
     }
 
     void put(int p, Cell value) const {
@@ -138,6 +216,82 @@ public:
 private:
     void decide(int p, Cell value) const;
 
+    // The first position from `first` up to `last` that holds the value, or does not where `holding` is
+    // false; else the one after them. Both lie in the line, or they cross.
+    int scan(Cell value, bool holding, int first, int last) const {
+        const std::uint64_t pattern = contents_ ? patternOf(value) : kNoPattern;
+        if (pattern == kNoPattern) {
+            for (int p = first; p <= last; ++p) {
+                if ((at(p) == value) == holding) return p;
+            }
+            return last + 1;
+        }
+        if (first > last) return last + 1;
+        const std::uint64_t flip = holding ? 0 : kLowBits;
+        if (!isMirrored_) return firstKept(pattern, flip, first, last);
+        const int kept = lastKept(pattern, flip, opposite(last), opposite(first));
+        return kept < opposite(last) ? last + 1 : opposite(kept);
+    }
+    // Likewise the last of them, or else the one before them.
+    int scanBack(Cell value, bool holding, int first, int last) const {
+        const std::uint64_t pattern = contents_ ? patternOf(value) : kNoPattern;
+        if (pattern == kNoPattern) {
+            for (int p = last; p >= first; --p) {
+                if ((at(p) == value) == holding) return p;
+            }
+            return first - 1;
+        }
+        if (first > last) return first - 1;
+        const std::uint64_t flip = holding ? 0 : kLowBits;
+        if (!isMirrored_) return lastKept(pattern, flip, first, last);
+        const int kept = firstKept(pattern, flip, opposite(last), opposite(first));
+        return kept > opposite(first) ? first - 1 : opposite(kept);
+    }
+    // The contents keep cell i of a word in its bits 2i and 2i + 1: none for a blank cell, the low one for a
+    // black cell and the high one for a white cell. A pattern is a value's two bits in every cell of a word.
+    static constexpr std::uint64_t kLowBits = 0x5555'5555'5555'5555;
+    static constexpr std::uint64_t kNoPattern = 0xFFFF'FFFF'FFFF'FFFF;
+    static constexpr int kCellsPerWord = 32;
+    static std::uint64_t patternOf(Cell value) {
+        switch (value) {
+            case Cell::Blank: return 0;
+            case Cell::Black: return kLowBits;
+            case Cell::White: return kLowBits << 1;
+        }
+        return kNoPattern;
+    }
+    // The low bit of each cell of the word that matches the pattern, or of each that does not where `flip`
+    // is kLowBits.
+    static std::uint64_t matching(std::uint64_t word, std::uint64_t pattern, std::uint64_t flip = 0) {
+        const std::uint64_t same = ~(word ^ pattern);
+        return (same & same >> 1 & kLowBits) ^ flip;
+    }
+    // The first and the last kept position from `first` to `last` that match, or else the one after or
+    // before them. Kept positions count from the near end of the line as it is, not as it is seen.
+    int firstKept(std::uint64_t pattern, std::uint64_t flip, int first, int last) const {
+        auto word = static_cast<unsigned>(first) / kCellsPerWord;
+        const unsigned lastWord = static_cast<unsigned>(last) / kCellsPerWord;
+        std::uint64_t found = matching(contents_[word], pattern, flip) &
+                              ~std::uint64_t{0} << (static_cast<unsigned>(first) % kCellsPerWord * 2);
+        while (found == 0) {
+            if (++word > lastWord) return last + 1;
+            found = matching(contents_[word], pattern, flip);
+        }
+        return std::min(static_cast<int>(word * kCellsPerWord) + std::countr_zero(found) / 2, last + 1);
+    }
+    int lastKept(std::uint64_t pattern, std::uint64_t flip, int first, int last) const {
+        auto word = static_cast<unsigned>(last) / kCellsPerWord;
+        const unsigned firstWord = static_cast<unsigned>(first) / kCellsPerWord;
+        std::uint64_t found = matching(contents_[word], pattern, flip) &
+                              ~std::uint64_t{0} >> (62 - static_cast<unsigned>(last) % kCellsPerWord * 2);
+        while (found == 0) {
+            if (word-- == firstWord) return first - 1;
+            found = matching(contents_[word], pattern, flip);
+        }
+        return std::max(static_cast<int>(word * kCellsPerWord) + (63 - std::countl_zero(found)) / 2,
+                        first - 1);
+    }
+
     Axis axis_;
     int index_;
     int length_;
@@ -147,6 +301,7 @@ private:
     std::ptrdiff_t clueStep_;
     ClueFacts clueFacts_;
     bool isMirrored_ = false;
+    const std::uint64_t* contents_ = nullptr;
 };
 
 }  // namespace engine

@@ -10,8 +10,9 @@ namespace {
 
 bool blocksAreTheClues(const Line& line) {
     int k = 0;
-    for (int p = 0; p < line.length(); ++p) {
-        if (!line.isBlack(p)) continue;
+    const int lastCell = line.length() - 1;
+    for (int p = line.seek(Cell::Black, 0, lastCell); p <= lastCell;
+         p = line.seek(Cell::Black, p + 1, lastCell)) {
         const Run block{p, line.runEnd(p)};
         if (block.length() != line.clue(k++)) return false;
         p = block.last;
@@ -50,10 +51,12 @@ LineFrame openStretchOf(const Line& line) {
     if (kept.version == version)
         return {line, kept.firstOpen, kept.lastOpen, kept.leftBlocks, kept.rightBlocks};
 
-    LineFrame fromFarEnd{line.mirrored()};
-    skipDecidedCells(fromFarEnd, 0);
-    LineFrame frame = fromFarEnd.mirrored();
-    skipDecidedCells(frame, 0);
+    // What skipDecidedCells finds from each end, in a few reads of the line's contents: a closed block at the
+    // near end is a black cell before a white one, and at the far end a black cell after a white one.
+    const int lastCell = line.length() - 1;
+    LineFrame frame{line, line.seek(Cell::Blank, 0, lastCell - 1), line.seekBack(Cell::Blank, lastCell, 1)};
+    frame.leftBlocks = line.countPairs(Cell::Black, Cell::White, 0, frame.firstOpen - 1);
+    frame.rightBlocks = line.countPairs(Cell::White, Cell::Black, frame.lastOpen, lastCell - 1);
     if (!line.isMirrored())
         kept = {version, frame.firstOpen, frame.lastOpen, frame.leftBlocks, frame.rightBlocks};
     return frame;
@@ -105,20 +108,17 @@ std::optional<LineFrame> frameOf(const Line& line) {
 
 void countFill(const Line& line) {
     const int blackWanted = line.clueSum();
-    int black = 0;
-    int white = 0;
-    for (int p = 0; p < line.length(); ++p) {
-        const Cell cell = line.at(p);
-        black += cell == Cell::Black;
-        white += cell == Cell::White;
-    }
+    const int black = line.count(Cell::Black);
+    const int white = line.count(Cell::White);
     const int blackMissing = blackWanted - black;
     const int whiteMissing = line.length() - blackWanted - white;
     if (blackMissing < 0 || whiteMissing < 0) return flagContradiction();
     if (blackMissing > 0 && whiteMissing > 0) return;
 
-    for (int p = 0; p < line.length(); ++p) {
-        if (line.at(p) == Cell::Blank) line.put(p, blackMissing == 0 ? Cell::White : Cell::Black);
+    const int lastCell = line.length() - 1;
+    for (int p = line.seek(Cell::Blank, 0, lastCell); p <= lastCell;
+         p = line.seek(Cell::Blank, p + 1, lastCell)) {
+        line.put(p, blackMissing == 0 ? Cell::White : Cell::Black);
     }
     if (!blocksAreTheClues(line)) return flagContradiction();
     line.markDone();
@@ -134,7 +134,7 @@ Anchoring edgeFill(LineFrame& frame, EndsMeet endsMeet) {
 
     const Line& line = frame.line;
     const int lastCell = line.length() - 1;
-    const bool finished = frame.remainingCount() == 0 || line.find(Cell::Blank, 0, lastCell) > lastCell;
+    const bool finished = frame.remainingCount() == 0 || line.seek(Cell::Blank, 0, lastCell) > lastCell;
     return finished ? Anchoring::CluesLaid : Anchoring::StillOpen;
 }
 

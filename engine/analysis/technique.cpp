@@ -49,7 +49,8 @@ void visitUnfinishedLines(Technique technique, auto visit) {
     memory.catchUp();
     keptClueFacts.catchUp(memory);
     memory.visitLinesWithWork(technique, [&](Axis axis, int index) {
-        return visit(Line(axis, index, keptClueFacts.of(axis, index))) != Next::Stop;
+        const Line line(axis, index, keptClueFacts.of(axis, index));
+        return visit(line.readingContents(memory.contentsOf(line))) != Next::Stop;
     });
 }
 

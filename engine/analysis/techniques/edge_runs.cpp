@@ -10,8 +10,8 @@ namespace {
 // Returns whether the other end of the line is worth a look.
 bool confineOutermostClue(const LineFrame& frame) {
     const Line& line = frame.line;
-    const int start = line.find(Cell::Black, frame.firstOpen, line.length() - 2);
-    if (start > line.length() - 2 || line.find(Cell::White, frame.firstOpen, start) < start) return false;
+    const int start = line.seek(Cell::Black, frame.firstOpen, line.length() - 2);
+    if (start > line.length() - 2 || line.seek(Cell::White, frame.firstOpen, start) < start) return false;
 
     const Run run{start, line.runEnd(start)};
     const std::optional<RunOwners> owners = ownersOf(frame, run);
@@ -30,7 +30,7 @@ bool confineOutermostClue(const LineFrame& frame) {
     if (k == line.lastClue()) return false;
 
     const int unreached = run.first + clue;
-    const int wall = line.find(Cell::White, unreached, line.length() - 1);
+    const int wall = line.seek(Cell::White, unreached, line.length() - 1);
     const bool nextFitsBeforeWall = run.last + 1 + line.clue(k + 1) < wall;
     if (!nextFitsBeforeWall) line.fill(unreached, wall - 1, Cell::White);
     return true;

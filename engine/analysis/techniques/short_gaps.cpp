@@ -34,14 +34,15 @@ Next whitenShortGaps(const LineFrame& frame) {
     const Line& line = frame.line;
     int gapStart = frame.firstOpen;
     bool afterWall = true;
-    for (int p = frame.firstOpen; p < frame.lastOpen; ++p) {
-        // The cells read lie in the open stretch. Only a decided cell ends a gap.
-        while (p < frame.lastOpen && line.at(p) == Cell::Blank) ++p;
-        if (p == frame.lastOpen) break;
+    const int last = frame.lastOpen - 1;
+    // The cells read lie in the open stretch. Only a decided cell ends a gap.
+    for (int p = line.seekOther(Cell::Blank, frame.firstOpen, last); p <= last;
+         p = line.seekOther(Cell::Blank, gapStart, last)) {
         if (afterWall && line.at(p) == Cell::White && !whitenIfTooShort(frame, {gapStart, p - 1}))
             return Next::Line;
-        gapStart = p + 1;
-        afterWall = line.at(p) == Cell::White && line.at(p + 1) == Cell::Blank;
+        // The decided cells that follow end no gap, and only the last of them can begin one.
+        gapStart = line.seek(Cell::Blank, p + 1, last);
+        afterWall = line.at(gapStart - 1) == Cell::White && line.at(gapStart) == Cell::Blank;
     }
     if (afterWall) whitenIfTooShort(frame, {gapStart, frame.lastOpen});
     return Next::Line;

@@ -24,7 +24,7 @@ int growFromWall(const LineFrame& frame, int start) {
         return afterRun;
     }
 
-    const int earliestEnd = line.findBack(Cell::White, start - 1, frame.firstOpen) + *shortest;
+    const int earliestEnd = line.seekBack(Cell::White, start - 1, frame.firstOpen) + *shortest;
     if (earliestEnd <= start) return afterRun;
     line.fill(start + 1, earliestEnd, Cell::Black);
     return earliestEnd + 1;
@@ -32,8 +32,8 @@ int growFromWall(const LineFrame& frame, int start) {
 
 void sweep(const LineFrame& frame, int from, int to) {
     const Line& line = frame.line;
-    for (int p = line.find(Cell::Black, from, to); p <= to && !contradicted();
-         p = line.find(Cell::Black, p + 1, to)) {
+    for (int p = line.seek(Cell::Black, from, to); p <= to && !contradicted();
+         p = line.seek(Cell::Black, p + 1, to)) {
         p = growFromWall(frame, p);
     }
 }
