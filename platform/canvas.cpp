@@ -69,10 +69,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!hasPicture_) return painter.fillRect(rect(), toQt(backColour_));
     const QImage picture = viewOf(dc());
-    for (const QRect& part : event->region()) {
-        painter.drawImage(part.topLeft(), picture, part);
-        dc_.shown(fromQt(part));
-    }
+    for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), picture, part);
 }
 
 }  // namespace platform

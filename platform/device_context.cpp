@@ -3,6 +3,7 @@
 #include "platform/device_context.h"
 
 #include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "platform/raster.h"
@@ -62,8 +63,6 @@ DeviceContext& DeviceContext::operator=(const DeviceContext& other) {
 }
 
 DeviceContext& DeviceContext::operator=(DeviceContext&& other) noexcept {
-    // The pixels kept from before lie in rows of the old width.
-    for (Drawn& drawn : dirty_) drawn.before = kNothingKept;
     markDirty(bounds());
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
@@ -93,17 +92,15 @@ void DeviceContext::clear(Colour colour) {
 
 void DeviceContext::fill(Rect area, Colour colour) {
     area = clip(area, bounds());
-    const std::size_t before = keep(area);
     for (int y = area.y; y < area.bottom(); ++y) std::fill_n(row(y) + area.x, area.width, toPixel(colour));
-    markDirty(area, before);
+    markDirty(area);
 }
 
 void DeviceContext::invert(Rect area) {
     area = clip(area, bounds());
-    const std::size_t before = keep(area);
     for (int y = area.y; y < area.bottom(); ++y)
         for (int x = area.x; x < area.right(); ++x) row(y)[x] ^= ~kOpaque;
-    markDirty(area, before);
+    markDirty(area);
 }
 
 void DeviceContext::copy(Point to, const DeviceContext& source, Rect from, RasterOp op) {
@@ -119,10 +116,9 @@ void DeviceContext::copy(Point to, const DeviceContext& source, Rect from, Raste
         block.copy({}, source, from);
         return copy(area.topLeft(), block, block.bounds(), op);
     }
-    const std::size_t before = keep(area);
     for (int y = 0; y < area.height; ++y)
         combineRow(row(area.y + y) + area.x, source.row(from.y + y) + from.x, area.width, op);
-    markDirty(area, before);
+    markDirty(area);
 }
 
 void DeviceContext::copy(Point to, const DeviceContext& source) {
@@ -134,7 +130,6 @@ void DeviceContext::stretch(Rect to, const DeviceContext& source, Rect from) {
     if (area.empty() || from.empty()) return;
     if (&source == this) return stretch(to, DeviceContext(source), from);
 
-    const std::size_t before = keep(area);
     std::vector<Wide> columns;
     columns.reserve(static_cast<std::size_t>(area.width));
     for (int x = area.x; x < area.right(); ++x)
@@ -150,7 +145,7 @@ void DeviceContext::stretch(Rect to, const DeviceContext& source, Rect from) {
             ++out;
         }
     }
-    markDirty(area, before);
+    markDirty(area);
 }
 
 void DeviceContext::tile(Rect area, const DeviceContext& source, Rect from) {
@@ -172,17 +167,13 @@ void DeviceContext::tile(Rect area, const DeviceContext& source, Rect from) {
 void DeviceContext::onDirty(std::function<void()> listener) {
     dirtyListener_ = std::move(listener);
     dirty_ = {};
-    before_ = {};
-    spanning_ = false;
+}
+
+std::vector<Rect> DeviceContext::takeDirty() {
+    return std::exchange(dirty_, {});
 }
 
 namespace {
-
-// More pieces cost more to show than their bounds.
-constexpr std::size_t kMostAreas = 256;
-// Only a small area keeps its pixels from before, such as a cell's: a large one is shown whatever it holds.
-constexpr std::size_t kLargestKept = 32 * 32;
-constexpr std::size_t kMostKept = kMostAreas * kLargestKept;
 
 Rect spanningBoth(Rect a, Rect b) {
     return Rect::spanning({std::min(a.x, b.x), std::min(a.y, b.y)},
@@ -195,87 +186,24 @@ bool holds(Rect outer, Rect inner) {
 
 }  // namespace
 
-std::vector<Rect> DeviceContext::takeDirty() {
-    std::vector<Rect> areas;
-    for (const Drawn& drawn : dirty_)
-        if (changed(drawn)) areas.push_back(drawn.area);
-    dirty_.clear();
-    before_.clear();
-    spanning_ = false;
-    return areas;
-}
-
-void DeviceContext::shown(Rect area) {
-    for (Drawn& drawn : dirty_)
-        if (!clip(drawn.area, area).empty()) drawn.before = kNothingKept;
-}
-
-// Drawing again within what was drawn last needs nothing more to be kept.
-std::size_t DeviceContext::keep(Rect area) {
-    const std::size_t count = areaOf(area.width, area.height);
-    if (spanning_ || area.empty() || count > kLargestKept) return kNothingKept;
-    if (!dirty_.empty() && holds(dirty_.back().area, area)) return kNothingKept;
-    // A search marks a cell and takes the mark back again hundreds of times a frame.
-    if (dirty_.size() == kMostAreas || before_.size() + count > kMostKept) forgetUnchanged();
-    if (dirty_.size() == kMostAreas || before_.size() + count > kMostKept) return kNothingKept;
-
-    const std::size_t start = before_.size();
-    for (int y = area.y; y < area.bottom(); ++y)
-        before_.insert(before_.end(), row(y) + area.x, row(y) + area.right());
-    return start;
-}
-
-// What was drawn and then taken back is on the screen as it is.
-void DeviceContext::forgetUnchanged() {
-    std::vector<Drawn> changedOnes;
-    std::vector<std::uint32_t> theirPixels;
-    for (Drawn drawn : dirty_) {
-        if (!changed(drawn)) continue;
-        if (drawn.before != kNothingKept) {
-            const auto first = before_.begin() + static_cast<std::ptrdiff_t>(drawn.before);
-            drawn.before = theirPixels.size();
-            theirPixels.insert(
-                theirPixels.end(), first,
-                first + static_cast<std::ptrdiff_t>(areaOf(drawn.area.width, drawn.area.height)));
-        }
-        changedOnes.push_back(drawn);
-    }
-    dirty_ = std::move(changedOnes);
-    before_ = std::move(theirPixels);
-}
-
-// Drawing again within what was drawn last adds nothing to show. Once there are too many pieces, all that is
-// drawn goes into their bounds.
-void DeviceContext::markDirty(Rect area, std::size_t before) {
+// Drawing again over what was drawn last adds nothing to show.
+void DeviceContext::markDirty(Rect area) {
+    constexpr std::size_t kMostAreas = 256;
     if (area.empty()) return;
     if (dirty_.empty()) {
-        dirty_.push_back({area, before});
+        dirty_.push_back(area);
         if (dirtyListener_) dirtyListener_();
         return;
     }
-    Drawn& last = dirty_.back();
-    if (holds(last.area, area)) return;
-    if (holds(area, last.area)) {
-        // Its pixels from before would be partly those drawn in the last area.
-        last = {area, kNothingKept};
-    } else if (!spanning_ && dirty_.size() < kMostAreas) {
-        dirty_.push_back({area, before});
+    Rect& last = dirty_.back();
+    if (holds(last, area)) return;
+    if (holds(area, last)) {
+        last = area;
+    } else if (dirty_.size() < kMostAreas) {
+        dirty_.push_back(area);
     } else {
-        Rect all = area;
-        for (const Drawn& drawn : dirty_) all = spanningBoth(all, drawn.area);
-        dirty_ = {{all}};
-        before_.clear();
-        spanning_ = true;
+        dirty_ = {std::accumulate(dirty_.begin(), dirty_.end(), area, spanningBoth)};
     }
-}
-
-bool DeviceContext::changed(const Drawn& drawn) const {
-    if (drawn.before == kNothingKept) return true;
-    const Rect area = drawn.area;
-    const std::uint32_t* before = before_.data() + drawn.before;
-    for (int y = area.y; y < area.bottom(); ++y, before += area.width)
-        if (!std::equal(before, before + area.width, row(y) + area.x)) return true;
-    return false;
 }
 
 }  // namespace platform

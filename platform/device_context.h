@@ -98,36 +98,20 @@ public:
 
     // For the widget that shows this context: `listener` is called when something is drawn into a clean
     // context, and takeDirty() gives the areas drawn since and makes it clean again. Scattered small drawings
-    // stay apart, so that showing them does not copy all that lies between them, and a small one that was
-    // taken back, such as a mark that came and went, is left out; too many become their bounds. The widget
-    // calls shown() for what it puts on the screen, so that nothing there is taken for unchanged.
+    // stay apart, so that showing them does not copy all that lies between them; too many become their
+    // bounds.
     void onDirty(std::function<void()> listener);
     std::vector<Rect> takeDirty();
-    void shown(Rect area);
 
 private:
-    // An area drawn since the context was last clean, and where its pixels from before lie in before_.
-    struct Drawn {
-        Rect area;
-        std::size_t before = kNothingKept;
-    };
-    static constexpr std::size_t kNothingKept = SIZE_MAX;
-
     std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
     const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
-    // Before drawing into an area that is small and known beforehand: its pixels, or kNothingKept.
-    std::size_t keep(Rect area);
-    // After drawing, with what keep() gave.
-    void markDirty(Rect area, std::size_t before = kNothingKept);
-    void forgetUnchanged();
-    bool changed(const Drawn& drawn) const;
+    void markDirty(Rect area);
 
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
-    std::vector<Drawn> dirty_;
-    std::vector<std::uint32_t> before_;
-    bool spanning_ = false;  // all that is drawn goes into the one area
+    std::vector<Rect> dirty_;
     std::function<void()> dirtyListener_;
 };
 

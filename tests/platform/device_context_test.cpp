@@ -186,28 +186,6 @@ TEST(DeviceContext, KeepsScatteredDrawingsApartUntilThereAreTooMany) {
     }
 }
 
-// A search marks a cell and takes the mark back hundreds of times between two frames. Only what is left
-// different has to be shown, and what was shown meanwhile.
-TEST(DeviceContext, LeavesOutWhatWasTakenBackBeforeItWasShown) {
-    DeviceContext dc(1000, 1000);
-    dc.takeDirty();
-    for (int cell = 0; cell < 600; ++cell) {
-        const Rect square{cell % 100 * 10 + 1, cell / 100 * 10 + 1, 9, 9};
-        dc.invert(square);
-        dc.fill(square, kWhite);
-    }
-    dc.fill({501, 501, 9, 9}, kRed);
-    EXPECT_THAT(dc.takeDirty(), ElementsAre(Rect{501, 501, 9, 9}));
-
-    dc.fill({1, 1, 9, 9}, kRed);
-    dc.shown({0, 0, 5, 5});
-    dc.fill({1, 1, 9, 9}, kWhite);
-    dc.fill({11, 11, 9, 9}, kRed);
-    dc.shown({0, 0, 5, 5});
-    dc.fill({11, 11, 9, 9}, kWhite);
-    EXPECT_THAT(dc.takeDirty(), ElementsAre(Rect{1, 1, 9, 9}));
-}
-
 DeviceContext written(std::u16string_view text, const TextStyle& style) {
     DeviceContext dc(200, 30);
     dc.text(Rect{20, 5, 62, 20}, text, style);
