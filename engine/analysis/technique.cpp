@@ -50,6 +50,9 @@ void visitUnfinishedLines(Technique technique, auto visit) {
     keptClueFacts.catchUp(memory);
     memory.visitLinesWithWork(technique, [&](Axis axis, int index) {
         const Line line(axis, index, keptClueFacts.of(axis, index));
+        // A short line is read cell by cell, where reading it many cells at a time costs more than it spares.
+        constexpr int kShortLine = 20;
+        if (line.length() <= kShortLine) return visit(line) != Next::Stop;
         return visit(line.readingContents(memory.contentsOf(line))) != Next::Stop;
     });
 }
