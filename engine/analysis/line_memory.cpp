@@ -114,11 +114,19 @@ void LineMemory::flip(int line, int p, int bits) {
 
 void LineMemory::keepBeforeProbes() {
     if (width_ != puzzle.width || height_ != puzzle.height) return;
+    keptContents_ = contents_;
     for (int line = 0; line < lineCount_; ++line) {
         Record& record = records_[line];
-        if (!record.isLookedUp || record.fruitless != &record.passing) continue;
-        record.fruitless = &(record.seen.find(contentsOf(line), words_) |= record.passing);
+        record.isKept = record.isLookedUp;
+        if (!record.isKept) continue;
+        record.kept = *record.fruitless;
+        record.fruitless = &record.kept;
     }
+}
+
+bool LineMemory::hasKeptContents(int line) const {
+    return records_[line].isKept &&
+           sameWords(&contents_[line * words_], &keptContents_[line * words_], words_);
 }
 
 void LineMemory::lookUp(int line) {
@@ -126,7 +134,9 @@ void LineMemory::lookUp(int line) {
     // Only a silent run is ever undone. Any other leaves new contents for good, unless probes follow that
     // come back to them, so they are entered only then; but what is known of contents entered before holds in
     // any run.
-    if (*puzzle.silent != 0) {
+    if (hasKeptContents(line)) {
+        record.fruitless = &record.kept;
+    } else if (*puzzle.silent != 0) {
         record.fruitless = &record.seen.find(contentsOf(line), words_);
     } else {
         record.fruitless = record.seen.known(contentsOf(line), words_);
@@ -181,6 +191,7 @@ std::size_t LineMemory::Seen::slotOf(const std::uint64_t* contents, int words) c
 void LineMemory::Record::startAfresh(std::uint64_t firstVersion) {
     version = firstVersion;
     isLookedUp = false;
+    isKept = false;
     fruitless = nullptr;
     passing = 0;
     seen.clear();

@@ -30,7 +30,8 @@ public:
         if (width_ == puzzle.width && height_ == puzzle.height) follow(col, row);
     }
     // Before a series of probes, each of which is undone: the lines come back to their contents as they are
-    // now, often many times over, so what is known of those is worth keeping in their tables.
+    // now, often many times over, so what is known of those is kept beside each line, where a look-up finds
+    // it without its table.
     void keepBeforeProbes();
 
     struct Version {
@@ -102,8 +103,13 @@ private:
     struct Record {
         std::uint64_t version = 0;  // changes with every cell of the line
         bool isLookedUp = false;    // whether `fruitless` belongs to the contents as they are
+        bool isKept = false;        // whether `kept` belongs to the line's kept contents
         TechniqueSet* fruitless = nullptr;
         TechniqueSet passing = 0;  // stands in for an entry of `seen` that is not worth keeping
+        // Stands in for the entry of the contents before the probes, which every probe that changes the line
+        // comes back to. In the search those contents never come back once a decision has changed them, so
+        // they need no entry of their own.
+        TechniqueSet kept = 0;
         Seen seen;
 
         void startAfresh(std::uint64_t firstVersion);
@@ -113,6 +119,7 @@ private:
     int lineOfColumn(int col) const { return height_ + col; }
     bool isDone(int line) const { return (isDone_[line / 64] >> (line % 64) & 1) != 0; }
     std::uint64_t* contentsOf(int line) { return &contents_[line * words_]; }
+    bool hasKeptContents(int line) const;
 
     // The first line from `from` on that a technique has to visit, or the number of lines.
     int nextWithWork(std::size_t technique, int from) const;
@@ -137,6 +144,7 @@ private:
     std::vector<DoneFlag> done_;
     std::vector<std::uint64_t> isDone_;  // a bit for each line, from done_; the bits past the last are set
     std::vector<std::uint64_t> contents_;
+    std::vector<std::uint64_t> keptContents_;  // each line's contents before the probes
     std::vector<Record> records_;
     // For each technique, a bit for each line in which it is known to find nothing. The bits past the last
     // line are set.
