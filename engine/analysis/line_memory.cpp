@@ -105,8 +105,11 @@ void LineMemory::flip(int line, int p, int bits) {
                                               << (cell % kCellsPerWord * kBitsPerCell);
     Record& record = records_[line];
     record.version = ++lastVersion_;
-    if (!record.isLookedUp) return;
-    record.isLookedUp = false;
+    if (record.isLookedUp) forgetLookUp(line);
+}
+
+void LineMemory::forgetLookUp(int line) {
+    records_[line].isLookedUp = false;
     const auto number = static_cast<unsigned>(line);
     const std::uint64_t bit = std::uint64_t{1} << (number % 64);
     for (std::vector<std::uint64_t>& idle : idle_) idle[number / 64] &= ~bit;
@@ -146,9 +149,11 @@ void LineMemory::lookUp(int line) {
         }
     }
     record.isLookedUp = true;
-    const std::uint64_t bit = std::uint64_t{1} << (line % 64);
+    const TechniqueSet fruitless = *record.fruitless;
+    const auto number = static_cast<unsigned>(line);
+    const std::uint64_t bit = std::uint64_t{1} << (number % 64);
     for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) {
-        if (includes(*record.fruitless, technique)) idle_[technique][line / 64] |= bit;
+        if (includes(fruitless, technique)) idle_[technique][number / 64] |= bit;
     }
 }
 

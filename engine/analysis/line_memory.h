@@ -126,6 +126,7 @@ private:
     void lookUp(int line);
     void noteFruitless(int line, std::size_t technique);
     void flip(int line, int p, int bits);
+    void forgetLookUp(int line);
     void follow(int col, int row);
 
     void catchUpWithDoneFlags();
