@@ -26,11 +26,15 @@ struct LineFrame {
     }
 };
 
-// As Line::seek, Line::seekBack and Line::isNearestToWall, but looking at the first cell that they read
-// before reading many at a time: in the walks of the rules, the cell sought lies next to where they start as
-// often as not, and there one read costs less than a word's.
+// As Line::seek, Line::seekOther, Line::seekBack and Line::isNearestToWall, but looking at the first cell
+// that they read before reading many at a time: in the walks of the rules, the cell sought lies next to where
+// they start as often as not, and there one read costs less than a word's.
 inline int seekNext(const Line& line, Cell value, int from, int to) {
     return from <= to && line.holds(from, value) ? from : line.seek(value, from, to);
+}
+inline int seekNextOther(const Line& line, Cell value, int from, int to) {
+    return from <= to && line.contains(from) && line.at(from) != value ? from
+                                                                       : line.seekOther(value, from, to);
 }
 inline int seekNextBack(const Line& line, Cell value, int from, int to) {
     return from >= to && line.holds(from, value) ? from : line.seekBack(value, from, to);

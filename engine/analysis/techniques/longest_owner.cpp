@@ -32,7 +32,7 @@ Next limitRunLengths(const LineFrame& frame) {
 
     for (int p = frame.firstOpen + 1; p < frame.lastOpen && !contradicted(); ++p) {
         // Only a black cell, or the cell after one, has a run to close or two runs to keep apart.
-        if (line.at(p - 1) != Cell::Black) p = line.seek(Cell::Black, p, frame.lastOpen - 1);
+        if (line.at(p - 1) != Cell::Black) p = seekNext(line, Cell::Black, p, frame.lastOpen - 1);
         if (p == frame.lastOpen) break;
         // The cells read lie in the open stretch.
         if (line.at(p) == Cell::Black && line.at(p + 1) != Cell::Black) {
