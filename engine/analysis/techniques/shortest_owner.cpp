@@ -14,7 +14,9 @@ int growFromWall(const LineFrame& frame, int start) {
     const int afterRun = run.last + 1;
     if (afterRun <= frame.lastOpen && line.isWhite(afterRun)) return afterRun;
 
-    if (!isNearestToWall(line, start, frame.firstOpen)) return afterRun;
+    // A run that is not nearest to the wall does not grow, nor does any after it before the next white cell.
+    if (!isNearestToWall(line, start, frame.firstOpen))
+        return seekNext(line, Cell::White, afterRun, frame.lastOpen);
 
     const std::optional<RunOwners> owners = ownersOf(frame, run);
     if (!owners) return afterRun;
