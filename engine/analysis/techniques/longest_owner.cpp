@@ -34,9 +34,11 @@ Next limitRunLengths(const LineFrame& frame) {
         // Only a black cell, or the cell after one, has a run to close or two runs to keep apart.
         if (line.at(p - 1) != Cell::Black) p = seekNext(line, Cell::Black, p, frame.lastOpen - 1);
         if (p == frame.lastOpen) break;
-        // The cells read lie in the open stretch.
-        if (line.at(p) == Cell::Black && line.at(p + 1) != Cell::Black) {
-            closeFinishedRun(frame, {line.runStart(p, frame.firstOpen + 1), p});
+        // The cells read lie in the open stretch. Those inside a run have nothing to do.
+        if (line.at(p) == Cell::Black) {
+            const int first = line.runStart(p, frame.firstOpen + 1);
+            p = line.runEnd(p, frame.lastOpen - 1);
+            if (line.at(p + 1) != Cell::Black) closeFinishedRun(frame, {first, p});
         } else if (line.at(p) == Cell::Blank && line.at(p - 1) == Cell::Black &&
                    line.at(p + 1) == Cell::Black) {
             keepRunsApart(frame, p);
