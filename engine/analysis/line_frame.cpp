@@ -11,8 +11,9 @@ namespace {
 bool blocksAreTheClues(const Line& line) {
     int k = 0;
     const int lastCell = line.length() - 1;
+    // The cell after a block is not black, and the next block mostly begins after it.
     for (int p = line.seek(Cell::Black, 0, lastCell); p <= lastCell;
-         p = line.seek(Cell::Black, p + 1, lastCell)) {
+         p = seekNext(line, Cell::Black, p + 2, lastCell)) {
         const Run block{p, line.runEnd(p)};
         if (block.length() != line.clue(k++)) return false;
         p = block.last;
@@ -117,7 +118,7 @@ void countFill(const Line& line) {
 
     const int lastCell = line.length() - 1;
     for (int p = line.seek(Cell::Blank, 0, lastCell); p <= lastCell;
-         p = line.seek(Cell::Blank, p + 1, lastCell)) {
+         p = seekNext(line, Cell::Blank, p + 1, lastCell)) {
         line.put(p, blackMissing == 0 ? Cell::White : Cell::Black);
     }
     if (!blocksAreTheClues(line)) return flagContradiction();
