@@ -43,6 +43,15 @@ struct KeptStretch {
 };
 std::vector<KeptStretch> keptStretches;
 
+// As Line::countPairs, but reading a few cells one at a time, which costs less than reading their words.
+int countPairsOf(const Line& line, Cell value, Cell next, int from, int to) {
+    constexpr int kFewCells = 16;
+    if (to - from >= kFewCells) return line.countPairs(value, next, from, to);
+    int count = 0;
+    for (int p = from; p <= to; ++p) count += line.at(p) == value && line.at(p + 1) == next;
+    return count;
+}
+
 LineFrame openStretchOf(const Line& line) {
     static KeptStretch unkept;
     const auto [number, version] = lineMemory().versionOf(line);
@@ -55,9 +64,10 @@ LineFrame openStretchOf(const Line& line) {
     // What skipDecidedCells finds from each end, in a few reads of the line's contents: a closed block at the
     // near end is a black cell before a white one, and at the far end a black cell after a white one.
     const int lastCell = line.length() - 1;
-    LineFrame frame{line, line.seek(Cell::Blank, 0, lastCell - 1), line.seekBack(Cell::Blank, lastCell, 1)};
-    frame.leftBlocks = line.countPairs(Cell::Black, Cell::White, 0, frame.firstOpen - 1);
-    frame.rightBlocks = line.countPairs(Cell::White, Cell::Black, frame.lastOpen, lastCell - 1);
+    LineFrame frame{line, seekNext(line, Cell::Blank, 0, lastCell - 1),
+                    seekNextBack(line, Cell::Blank, lastCell, 1)};
+    frame.leftBlocks = countPairsOf(line, Cell::Black, Cell::White, 0, frame.firstOpen - 1);
+    frame.rightBlocks = countPairsOf(line, Cell::White, Cell::Black, frame.lastOpen, lastCell - 1);
     if (!line.isMirrored())
         kept = {version, frame.firstOpen, frame.lastOpen, frame.leftBlocks, frame.rightBlocks};
     return frame;
