@@ -52,25 +52,31 @@ int countPairsOf(const Line& line, Cell value, Cell next, int from, int to) {
     return count;
 }
 
-LineFrame openStretchOf(const Line& line) {
+// Sets the frame's open stretch, and its blocks closed before and after it.
+void findOpenStretch(LineFrame& frame) {
     static KeptStretch unkept;
+    const Line& line = frame.line;
     const auto [number, version] = lineMemory().versionOf(line);
     if (std::ssize(keptStretches) <= number)
         keptStretches.resize(std::max(number + 1, lineMemory().lineCount()));
     KeptStretch& kept = line.isMirrored() ? unkept : keptStretches[number];
-    if (kept.version == version)
-        return {line, kept.firstOpen, kept.lastOpen, kept.leftBlocks, kept.rightBlocks};
+    if (kept.version == version) {
+        frame.firstOpen = kept.firstOpen;
+        frame.lastOpen = kept.lastOpen;
+        frame.leftBlocks = kept.leftBlocks;
+        frame.rightBlocks = kept.rightBlocks;
+        return;
+    }
 
     // What skipDecidedCells finds from each end, in a few reads of the line's contents: a closed block at the
     // near end is a black cell before a white one, and at the far end a black cell after a white one.
     const int lastCell = line.length() - 1;
-    LineFrame frame{line, seekNext(line, Cell::Blank, 0, lastCell - 1),
-                    seekNextBack(line, Cell::Blank, lastCell, 1)};
+    frame.firstOpen = seekNext(line, Cell::Blank, 0, lastCell - 1);
+    frame.lastOpen = seekNextBack(line, Cell::Blank, lastCell, 1);
     frame.leftBlocks = countPairsOf(line, Cell::Black, Cell::White, 0, frame.firstOpen - 1);
     frame.rightBlocks = countPairsOf(line, Cell::White, Cell::Black, frame.lastOpen, lastCell - 1);
     if (!line.isMirrored())
         kept = {version, frame.firstOpen, frame.lastOpen, frame.leftBlocks, frame.rightBlocks};
-    return frame;
 }
 
 Anchoring anchorNearEnd(LineFrame& frame, EndsMeet endsMeet) {
@@ -94,26 +100,35 @@ Anchoring anchorNearEnd(LineFrame& frame, EndsMeet endsMeet) {
     return Anchoring::StillOpen;
 }
 
-}  // namespace
-
-std::optional<LineFrame> frameOf(const Line& line) {
+// Finds the frame's open stretch and anchors its ends. Returns whether the line leaves a technique work.
+bool anchorFrame(LineFrame& frame) {
+    const Line& line = frame.line;
     // No line satisfies a negative clue, and the walks that step by a clue would never end.
     if (line.hasNegativeClue()) {
         flagContradiction();
-        return std::nullopt;
+        return false;
     }
 
-    LineFrame frame = openStretchOf(line);
+    findOpenStretch(frame);
     if (frame.firstOpen >= frame.lastOpen || line.lastClue() < 0) {
         countFill(line);
-        return std::nullopt;
+        return false;
     }
 
     if (line.isBlack(frame.firstOpen - 1) || line.isBlack(frame.lastOpen + 1)) {
         const Anchoring result = edgeFill(frame, EndsMeet::AtEachOther);
         if (result == Anchoring::CluesLaid || result == Anchoring::EndsMet) countFill(line);
-        if (line.isDone()) return std::nullopt;
+        if (line.isDone()) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<LineFrame> frameOf(const Line& line) {
+    // Made where it is returned: a copy of a frame costs about as much as finding the open stretch kept.
+    std::optional<LineFrame> frame(std::in_place, line);
+    if (!anchorFrame(*frame)) frame.reset();
     return frame;
 }
 
