@@ -153,12 +153,16 @@ void countFill(const Line& line) {
 Anchoring edgeFill(LineFrame& frame, EndsMeet endsMeet) {
     if (const Anchoring left = anchorNearEnd(frame, endsMeet); left != Anchoring::StillOpen) return left;
 
+    const Line& line = frame.line;
     LineFrame fromFarEnd = frame.mirrored();
     const Anchoring right = anchorNearEnd(fromFarEnd, endsMeet);
-    frame = fromFarEnd.mirrored();
+    // What the far end's anchoring found, as the near end sees it. The line itself is as it was.
+    frame.firstOpen = line.opposite(fromFarEnd.lastOpen);
+    frame.lastOpen = line.opposite(fromFarEnd.firstOpen);
+    frame.leftBlocks = fromFarEnd.rightBlocks;
+    frame.rightBlocks = fromFarEnd.leftBlocks;
     if (right != Anchoring::StillOpen) return right;
 
-    const Line& line = frame.line;
     const int lastCell = line.length() - 1;
     const bool finished = frame.remainingCount() == 0 || line.seek(Cell::Blank, 0, lastCell) > lastCell;
     return finished ? Anchoring::CluesLaid : Anchoring::StillOpen;
