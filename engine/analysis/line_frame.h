@@ -28,7 +28,8 @@ struct LineFrame {
 
 // As Line::seek, Line::seekOther, Line::seekBack and Line::isNearestToWall, but looking at the first cell
 // that they read before reading many at a time: in the walks of the rules, the cell sought lies next to where
-// they start as often as not, and there one read costs less than a word's.
+// they start as often as not, and there one read costs less than a word's. The limit of isNearestToWall lies
+// in the line, as an open stretch's first cell does.
 inline int seekNext(const Line& line, Cell value, int from, int to) {
     return from <= to && line.holds(from, value) ? from : line.seek(value, from, to);
 }
