@@ -11,8 +11,9 @@ namespace {
 void closeFinishedRun(const LineFrame& frame, Run run) {
     const std::optional<RunOwners> owners = ownersOf(frame, run);
     if (!owners) return;
-    if (owners->ofBoth().empty()) return flagContradiction();
-    if (longestClue(frame.line, owners->ofBoth()) != run.length()) return;
+    const Candidates ofBoth = owners->ofBoth();
+    if (ofBoth.empty()) return flagContradiction();
+    if (longestClue(frame.line, ofBoth) != run.length()) return;
     frame.line.put(run.last + 1, Cell::White);
     frame.line.put(run.first - 1, Cell::White);
 }
