@@ -11,8 +11,9 @@ namespace {
 bool blocksAreTheClues(const Line& line) {
     int k = 0;
     const int lastCell = line.length() - 1;
+    // The cell after a block is not black, and the next block mostly begins after it.
     for (int p = line.seek(Cell::Black, 0, lastCell); p <= lastCell;
-         p = line.seek(Cell::Black, p + 1, lastCell)) {
+         p = seekNext(line, Cell::Black, p + 2, lastCell)) {
         const Run block{p, line.runEnd(p)};
         if (block.length() != line.clue(k++)) return false;
         p = block.last;
@@ -42,24 +43,40 @@ struct KeptStretch {
 };
 std::vector<KeptStretch> keptStretches;
 
-LineFrame openStretchOf(const Line& line) {
+// As Line::countPairs, but reading a few cells one at a time, which costs less than reading their words.
+int countPairsOf(const Line& line, Cell value, Cell next, int from, int to) {
+    constexpr int kFewCells = 16;
+    if (to - from >= kFewCells) return line.countPairs(value, next, from, to);
+    int count = 0;
+    for (int p = from; p <= to; ++p) count += line.at(p) == value && line.at(p + 1) == next;
+    return count;
+}
+
+// Sets the frame's open stretch, and its blocks closed before and after it.
+void findOpenStretch(LineFrame& frame) {
     static KeptStretch unkept;
+    const Line& line = frame.line;
     const auto [number, version] = lineMemory().versionOf(line);
     if (std::ssize(keptStretches) <= number)
         keptStretches.resize(std::max(number + 1, lineMemory().lineCount()));
     KeptStretch& kept = line.isMirrored() ? unkept : keptStretches[number];
-    if (kept.version == version)
-        return {line, kept.firstOpen, kept.lastOpen, kept.leftBlocks, kept.rightBlocks};
+    if (kept.version == version) {
+        frame.firstOpen = kept.firstOpen;
+        frame.lastOpen = kept.lastOpen;
+        frame.leftBlocks = kept.leftBlocks;
+        frame.rightBlocks = kept.rightBlocks;
+        return;
+    }
 
     // What skipDecidedCells finds from each end, in a few reads of the line's contents: a closed block at the
     // near end is a black cell before a white one, and at the far end a black cell after a white one.
     const int lastCell = line.length() - 1;
-    LineFrame frame{line, line.seek(Cell::Blank, 0, lastCell - 1), line.seekBack(Cell::Blank, lastCell, 1)};
-    frame.leftBlocks = line.countPairs(Cell::Black, Cell::White, 0, frame.firstOpen - 1);
-    frame.rightBlocks = line.countPairs(Cell::White, Cell::Black, frame.lastOpen, lastCell - 1);
+    frame.firstOpen = seekNext(line, Cell::Blank, 0, lastCell - 1);
+    frame.lastOpen = seekNextBack(line, Cell::Blank, lastCell, 1);
+    frame.leftBlocks = countPairsOf(line, Cell::Black, Cell::White, 0, frame.firstOpen - 1);
+    frame.rightBlocks = countPairsOf(line, Cell::White, Cell::Black, frame.lastOpen, lastCell - 1);
     if (!line.isMirrored())
         kept = {version, frame.firstOpen, frame.lastOpen, frame.leftBlocks, frame.rightBlocks};
-    return frame;
 }
 
 Anchoring anchorNearEnd(LineFrame& frame, EndsMeet endsMeet) {
@@ -83,26 +100,35 @@ Anchoring anchorNearEnd(LineFrame& frame, EndsMeet endsMeet) {
     return Anchoring::StillOpen;
 }
 
-}  // namespace
-
-std::optional<LineFrame> frameOf(const Line& line) {
+// Finds the frame's open stretch and anchors its ends. Returns whether the line leaves a technique work.
+bool anchorFrame(LineFrame& frame) {
+    const Line& line = frame.line;
     // No line satisfies a negative clue, and the walks that step by a clue would never end.
     if (line.hasNegativeClue()) {
         flagContradiction();
-        return std::nullopt;
+        return false;
     }
 
-    LineFrame frame = openStretchOf(line);
+    findOpenStretch(frame);
     if (frame.firstOpen >= frame.lastOpen || line.lastClue() < 0) {
         countFill(line);
-        return std::nullopt;
+        return false;
     }
 
     if (line.isBlack(frame.firstOpen - 1) || line.isBlack(frame.lastOpen + 1)) {
         const Anchoring result = edgeFill(frame, EndsMeet::AtEachOther);
         if (result == Anchoring::CluesLaid || result == Anchoring::EndsMet) countFill(line);
-        if (line.isDone()) return std::nullopt;
+        if (line.isDone()) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<LineFrame> frameOf(const Line& line) {
+    // Made where it is returned: a copy of a frame costs about as much as finding the open stretch kept.
+    std::optional<LineFrame> frame(std::in_place, line);
+    if (!anchorFrame(*frame)) frame.reset();
     return frame;
 }
 
@@ -117,7 +143,7 @@ void countFill(const Line& line) {
 
     const int lastCell = line.length() - 1;
     for (int p = line.seek(Cell::Blank, 0, lastCell); p <= lastCell;
-         p = line.seek(Cell::Blank, p + 1, lastCell)) {
+         p = seekNext(line, Cell::Blank, p + 1, lastCell)) {
         line.put(p, blackMissing == 0 ? Cell::White : Cell::Black);
     }
     if (!blocksAreTheClues(line)) return flagContradiction();
@@ -127,12 +153,16 @@ void countFill(const Line& line) {
 Anchoring edgeFill(LineFrame& frame, EndsMeet endsMeet) {
     if (const Anchoring left = anchorNearEnd(frame, endsMeet); left != Anchoring::StillOpen) return left;
 
+    const Line& line = frame.line;
     LineFrame fromFarEnd = frame.mirrored();
     const Anchoring right = anchorNearEnd(fromFarEnd, endsMeet);
-    frame = fromFarEnd.mirrored();
+    // What the far end's anchoring found, as the near end sees it. The line itself is as it was.
+    frame.firstOpen = line.opposite(fromFarEnd.lastOpen);
+    frame.lastOpen = line.opposite(fromFarEnd.firstOpen);
+    frame.leftBlocks = fromFarEnd.rightBlocks;
+    frame.rightBlocks = fromFarEnd.leftBlocks;
     if (right != Anchoring::StillOpen) return right;
 
-    const Line& line = frame.line;
     const int lastCell = line.length() - 1;
     const bool finished = frame.remainingCount() == 0 || line.seek(Cell::Blank, 0, lastCell) > lastCell;
     return finished ? Anchoring::CluesLaid : Anchoring::StillOpen;

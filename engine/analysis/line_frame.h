@@ -26,6 +26,26 @@ struct LineFrame {
     }
 };
 
+// As Line::seek, Line::seekOther, Line::seekBack and Line::isNearestToWall, but looking at the first cell
+// that they read before reading many at a time: in the walks of the rules, the cell sought lies next to where
+// they start as often as not, and there one read costs less than a word's. The limit of isNearestToWall lies
+// in the line, as an open stretch's first cell does.
+inline int seekNext(const Line& line, Cell value, int from, int to) {
+    return from <= to && line.holds(from, value) ? from : line.seek(value, from, to);
+}
+inline int seekNextOther(const Line& line, Cell value, int from, int to) {
+    return from <= to && line.contains(from) && line.at(from) != value ? from
+                                                                       : line.seekOther(value, from, to);
+}
+inline int seekNextBack(const Line& line, Cell value, int from, int to) {
+    return from >= to && line.holds(from, value) ? from : line.seekBack(value, from, to);
+}
+inline bool isNearestToWall(const Line& line, int p, int limit) {
+    if (p <= limit || p > line.length()) return true;
+    const Cell before = line.at(p - 1);
+    return before == Cell::Blank ? line.isNearestToWall(p - 1, limit) : before == Cell::White;
+}
+
 // The frame of a line whose ends are anchored, or nothing when the line leaves a technique no work.
 std::optional<LineFrame> frameOf(const Line& line);
 

@@ -14,7 +14,7 @@ int countGroups(const LineFrame& frame) {
     const Line& line = frame.line;
     int groups = 0;
     for (int p = line.seek(Cell::Black, frame.firstOpen + 1, frame.lastOpen - 1); p < frame.lastOpen;
-         p = line.seek(Cell::Black, p + 1, frame.lastOpen - 1)) {
+         p = seekNext(line, Cell::Black, p + 1, frame.lastOpen - 1)) {
         const int k = frame.firstRemaining() + groups++;
         if (k > line.lastClue()) {
             flagContradiction();
@@ -77,7 +77,7 @@ Next matchGroupsToClues(const LineFrame& frame) {
     int leftWall = frame.firstOpen;  // the earliest start of the next block
     int unreachedFrom = frame.firstOpen;
     for (int expected = frame.firstRemaining(); expected <= frame.lastRemaining();) {
-        const int first = line.seek(Cell::Black, leftWall + 1, frame.lastOpen - 1);
+        const int first = seekNext(line, Cell::Black, leftWall + 1, frame.lastOpen - 1);
         if (first >= frame.lastOpen) {
             flagContradiction();
             break;

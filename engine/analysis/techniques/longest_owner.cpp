@@ -11,8 +11,9 @@ namespace {
 void closeFinishedRun(const LineFrame& frame, Run run) {
     const std::optional<RunOwners> owners = ownersOf(frame, run);
     if (!owners) return;
-    if (owners->ofBoth().empty()) return flagContradiction();
-    if (longestClue(frame.line, owners->ofBoth()) != run.length()) return;
+    const Candidates ofBoth = owners->ofBoth();
+    if (ofBoth.empty()) return flagContradiction();
+    if (longestClue(frame.line, ofBoth) != run.length()) return;
     frame.line.put(run.last + 1, Cell::White);
     frame.line.put(run.first - 1, Cell::White);
 }
@@ -32,11 +33,13 @@ Next limitRunLengths(const LineFrame& frame) {
 
     for (int p = frame.firstOpen + 1; p < frame.lastOpen && !contradicted(); ++p) {
         // Only a black cell, or the cell after one, has a run to close or two runs to keep apart.
-        if (line.at(p - 1) != Cell::Black) p = line.seek(Cell::Black, p, frame.lastOpen - 1);
+        if (line.at(p - 1) != Cell::Black) p = seekNext(line, Cell::Black, p, frame.lastOpen - 1);
         if (p == frame.lastOpen) break;
-        // The cells read lie in the open stretch.
-        if (line.at(p) == Cell::Black && line.at(p + 1) != Cell::Black) {
-            closeFinishedRun(frame, {line.runStart(p, frame.firstOpen + 1), p});
+        // The cells read lie in the open stretch. Those inside a run have nothing to do.
+        if (line.at(p) == Cell::Black) {
+            const int first = line.runStart(p, frame.firstOpen + 1);
+            p = line.runEnd(p, frame.lastOpen - 1);
+            if (line.at(p + 1) != Cell::Black) closeFinishedRun(frame, {first, p});
         } else if (line.at(p) == Cell::Blank && line.at(p - 1) == Cell::Black &&
                    line.at(p + 1) == Cell::Black) {
             keepRunsApart(frame, p);

@@ -34,7 +34,7 @@ void extendSecondClue(const LineFrame& frame) {
     const bool reachesOffLine = !line.contains(earliestEnd);
     int putFrom = earliestEnd + 1;
     for (int p = line.seek(Cell::Black, frame.firstOpen, gap); p <= gap;
-         p = line.seek(Cell::Black, p + 1, gap)) {
+         p = seekNext(line, Cell::Black, p + 1, gap)) {
         bool hasPut = false;
         // The end of the run through q, found once for the whole run while no cell is put.
         int runEnd = -1;

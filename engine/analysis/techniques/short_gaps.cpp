@@ -37,11 +37,11 @@ Next whitenShortGaps(const LineFrame& frame) {
     const int last = frame.lastOpen - 1;
     // The cells read lie in the open stretch. Only a decided cell ends a gap.
     for (int p = line.seekOther(Cell::Blank, frame.firstOpen, last); p <= last;
-         p = line.seekOther(Cell::Blank, gapStart, last)) {
+         p = seekNextOther(line, Cell::Blank, gapStart, last)) {
         if (afterWall && line.at(p) == Cell::White && !whitenIfTooShort(frame, {gapStart, p - 1}))
             return Next::Line;
         // The decided cells that follow end no gap, and only the last of them can begin one.
-        gapStart = line.seek(Cell::Blank, p + 1, last);
+        gapStart = seekNext(line, Cell::Blank, p + 1, last);
         afterWall = line.at(gapStart - 1) == Cell::White && line.at(gapStart) == Cell::Blank;
     }
     if (afterWall) whitenIfTooShort(frame, {gapStart, frame.lastOpen});

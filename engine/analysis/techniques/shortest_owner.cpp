@@ -14,7 +14,9 @@ int growFromWall(const LineFrame& frame, int start) {
     const int afterRun = run.last + 1;
     if (afterRun <= frame.lastOpen && line.isWhite(afterRun)) return afterRun;
 
-    if (!line.isNearestToWall(start, frame.firstOpen)) return afterRun;
+    // A run that is not nearest to the wall does not grow, nor does any after it before the next white cell.
+    if (!isNearestToWall(line, start, frame.firstOpen))
+        return seekNext(line, Cell::White, afterRun, frame.lastOpen);
 
     const std::optional<RunOwners> owners = ownersOf(frame, run);
     if (!owners) return afterRun;
@@ -24,7 +26,7 @@ int growFromWall(const LineFrame& frame, int start) {
         return afterRun;
     }
 
-    const int earliestEnd = line.seekBack(Cell::White, start - 1, frame.firstOpen) + *shortest;
+    const int earliestEnd = seekNextBack(line, Cell::White, start - 1, frame.firstOpen) + *shortest;
     if (earliestEnd <= start) return afterRun;
     line.fill(start + 1, earliestEnd, Cell::Black);
     return earliestEnd + 1;
@@ -33,7 +35,7 @@ int growFromWall(const LineFrame& frame, int start) {
 void sweep(const LineFrame& frame, int from, int to) {
     const Line& line = frame.line;
     for (int p = line.seek(Cell::Black, from, to); p <= to && !contradicted();
-         p = line.seek(Cell::Black, p + 1, to)) {
+         p = seekNext(line, Cell::Black, p + 1, to)) {
         p = growFromWall(frame, p);
     }
 }

@@ -128,13 +128,17 @@ Next tieDownSingleOwners(const LineFrame& wholeFrame) {
     LineFrame frame = wholeFrame;
     const Line& line = frame.line;
     for (int p = frame.firstOpen + 1; p < frame.lastOpen && !contradicted(); ++p) {
-        if (line.at(p) == Cell::Black && line.isNearestToWall(p, frame.firstOpen)) {
+        if (line.at(p) == Cell::Black && isNearestToWall(line, p, frame.firstOpen)) {
             const Run cells{p, line.runEnd(p, frame.lastOpen)};
-            const LoneRun run{cells, line.seekBack(Cell::White, p - 1, frame.firstOpen),
-                              line.seek(Cell::White, cells.last + 1, frame.lastOpen)};
+            const LoneRun run{cells, seekNextBack(line, Cell::White, p - 1, frame.firstOpen),
+                              seekNext(line, Cell::White, cells.last + 1, frame.lastOpen)};
             if (const int other = line.seek(Cell::Black, cells.last + 1, run.rightWall - 1);
                 other < run.rightWall) {
-                p = other;
+                // None of the black cells from there to the wall is nearest to it, and nothing is written on
+                // the way, so the walk goes on from the wall, where it would come after looking at each of
+                // them.
+                if (other + 1 < frame.lastOpen && !endsAreOpen(frame)) return Next::SameLine;
+                p = run.rightWall - 1;
                 continue;
             }
 
@@ -148,7 +152,7 @@ Next tieDownSingleOwners(const LineFrame& wholeFrame) {
         }
         if (!endsAreOpen(frame)) return Next::SameLine;
         // The cells before the next black one change nothing, and the ends have just been found open.
-        p = line.seek(Cell::Black, p + 1, frame.lastOpen - 1) - 1;
+        p = seekNext(line, Cell::Black, p + 1, frame.lastOpen - 1) - 1;
     }
     return Next::Line;
 }
