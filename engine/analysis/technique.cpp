@@ -18,17 +18,21 @@ Next applyToLine(Rule rule, const Line& line) {
     return next;
 }
 
-// The facts of every line's clues, rows first, as the line memory last found the clues. They stay while a
-// technique runs, and mostly for the whole solve.
+// The facts of every line's clues and their copies, rows first, as the line memory last found the clues. They
+// stay while a technique runs, and mostly for the whole solve.
 class KeptClueFacts {
 public:
     void catchUp(const LineMemory& memory) {
         if (puzzle_ == memory.puzzleNumber()) return;
         puzzle_ = memory.puzzleNumber();
         facts_.clear();
+        clues_.resize(2 * (static_cast<std::size_t>(puzzle.height) * ClueFacts::slots(Axis::Rows) +
+                           static_cast<std::size_t>(puzzle.width) * ClueFacts::slots(Axis::Columns)));
+        Clue* room = clues_.data();
         for (const Axis axis : {Axis::Rows, Axis::Columns}) {
             for (int index = 0; index < lineCount(axis); ++index) {
-                facts_.push_back(ClueFacts::of(axis, index));
+                facts_.push_back(ClueFacts::of(axis, index, room));
+                room += 2 * ClueFacts::slots(axis);
             }
         }
     }
@@ -40,6 +44,7 @@ public:
 private:
     std::uint64_t puzzle_ = 0;
     std::vector<ClueFacts> facts_;
+    std::vector<Clue> clues_;  // where the facts keep their copies of the clues
 };
 
 KeptClueFacts keptClueFacts;
