@@ -137,7 +137,9 @@ private:
 
 // The first clue from `next` on that can hold a run of the length.
 int firstToHold(const LineFrame& frame, int next, int length) {
-    while (next <= frame.lastRemaining() && frame.line.clue(next) < length) ++next;
+    // None of them lies before the first remaining clue.
+    const std::span<const Clue> clues = frame.line.clues();
+    for (const int last = frame.lastRemaining(); next <= last && clues[next] < length;) ++next;
     return next;
 }
 

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engine/analysis/cell_writer.h"
 
@@ -92,6 +93,10 @@ public:
     // 0 where there is no such clue.
     int clue(int k) const {
         return static_cast<unsigned>(k) < static_cast<unsigned>(clueFacts_.count) ? clueFacts_.clues[k] : 0;
+    }
+    // The clues up to the last, in the order seen.
+    std::span<const Clue> clues() const {
+        return {clueFacts_.clues, static_cast<std::size_t>(clueFacts_.count)};
     }
     int clueSum() const { return clueFacts_.sum; }
     bool hasNegativeClue() const { return clueFacts_.hasNegative; }
