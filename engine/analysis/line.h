@@ -305,10 +305,10 @@ private:
     Axis axis_;
     int index_;
     int length_;
+    bool isMirrored_ = false;
     Cell* cells_;
     std::ptrdiff_t cellStep_;
     ClueFacts clueFacts_;
-    bool isMirrored_ = false;
     const std::uint64_t* contents_ = nullptr;
 };
 
