@@ -25,11 +25,11 @@ ClueFacts ClueFacts::of(Axis axis, int index, Clue* room) {
 ClueFacts ClueFacts::of(Axis axis, int index) {
     // Rows first. A line's room moves only when the puzzle takes another shape.
     static std::vector<Clue> rooms;
-    const std::size_t rowRoom = 2 * static_cast<std::size_t>(puzzle.height) * slots(Axis::Rows);
-    const std::size_t columnRoom = 2 * static_cast<std::size_t>(puzzle.width) * slots(Axis::Columns);
-    if (rooms.size() < rowRoom + columnRoom) rooms.resize(rowRoom + columnRoom);
+    const std::size_t rowRoom = roomOfAxis(Axis::Rows);
+    const std::size_t allRoom = rowRoom + roomOfAxis(Axis::Columns);
+    if (rooms.size() < allRoom) rooms.resize(allRoom);
     const std::size_t first =
-        (axis == Axis::Rows ? 0 : rowRoom) + 2 * static_cast<std::size_t>(index) * slots(axis);
+        (axis == Axis::Rows ? 0 : rowRoom) + static_cast<std::size_t>(index) * roomOfLine(axis);
     return of(axis, index, rooms.data() + first);
 }
 

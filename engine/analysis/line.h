@@ -45,6 +45,11 @@ struct ClueFacts {
     static int slots(Axis axis) {
         return std::max(axis == Axis::Rows ? puzzle.rowSlots : puzzle.columnSlots, 0);
     }
+    // The room that the copy takes for a line of the axis, and for all of them.
+    static std::size_t roomOfLine(Axis axis) { return 2 * static_cast<std::size_t>(slots(axis)); }
+    static std::size_t roomOfAxis(Axis axis) {
+        return static_cast<std::size_t>(std::max(lineCount(axis), 0)) * roomOfLine(axis);
+    }
 };
 
 class Line {

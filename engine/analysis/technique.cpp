@@ -26,13 +26,12 @@ public:
         if (puzzle_ == memory.puzzleNumber()) return;
         puzzle_ = memory.puzzleNumber();
         facts_.clear();
-        clues_.resize(2 * (static_cast<std::size_t>(puzzle.height) * ClueFacts::slots(Axis::Rows) +
-                           static_cast<std::size_t>(puzzle.width) * ClueFacts::slots(Axis::Columns)));
+        clues_.resize(ClueFacts::roomOfAxis(Axis::Rows) + ClueFacts::roomOfAxis(Axis::Columns));
         Clue* room = clues_.data();
         for (const Axis axis : {Axis::Rows, Axis::Columns}) {
             for (int index = 0; index < lineCount(axis); ++index) {
                 facts_.push_back(ClueFacts::of(axis, index, room));
-                room += 2 * ClueFacts::slots(axis);
+                room += ClueFacts::roomOfLine(axis);
             }
         }
     }
