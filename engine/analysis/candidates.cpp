@@ -16,63 +16,75 @@ namespace {
 // about many cells of a line. When some of the line's cells change, it keeps what it found before it reached
 // the first of them; when the frame changes, it starts again.
 
-// The black cells of a line, read from the line memory's copy of its cells, two bits a cell, and seen from
-// one end. The walks below look for the next black cell a word of 32 cells at a time, which pays in the long
-// stretches without one.
-class BlackCells {
+// The black and white cells of a line, read from the line memory's copy of its cells, two bits a cell, and
+// seen from one end. The walks below look for the next black cell, and for the last white cell within a run's
+// reach, a word of 32 cells at a time, which pays in the long stretches without one. The white cell that the
+// packing looks for lies so near that reading the cells one by one costs less.
+class CellWords {
 public:
-    BlackCells(const Line& line, bool isFromEnd)
+    CellWords(const Line& line, bool isFromEnd)
         : words_(lineMemory().contentsOf(line)), length_(line.length()), isFromEnd_(isFromEnd) {}
 
-    // As Line::find for a black cell, and Line::runEnd to the end of the line.
-    int find(int from, int to) const {
-        if (!isFromEnd_) return next(false, from, to);
-        return opposite(previous(false, opposite(from), opposite(to)));
+    // As Line::find for a black cell, and Line::findBack for a white one.
+    int findBlack(int from, int to) const {
+        if (!isFromEnd_) return next(Kind::Black, from, to);
+        return opposite(previous(Kind::Black, opposite(from), opposite(to)));
     }
+    int findWhiteBack(int from, int to) const {
+        if (!isFromEnd_) return previous(Kind::White, from, to);
+        return opposite(next(Kind::White, opposite(from), opposite(to)));
+    }
+    // As Line::runEnd to the end of the line.
     int runEnd(int p) const {
-        if (!isFromEnd_) return next(true, p + 1, length_ - 1) - 1;
-        return opposite(previous(true, opposite(p) - 1, 0) + 1);
+        if (!isFromEnd_) return next(Kind::NotBlack, p + 1, length_ - 1) - 1;
+        return opposite(previous(Kind::NotBlack, opposite(p) - 1, 0) + 1);
     }
 
 private:
     static constexpr int kCellsPerWord = 32;
     static constexpr std::uint64_t kLowBits = 0x5555555555555555U;
 
+    enum class Kind { Black, NotBlack, White };
+
     int opposite(int p) const { return length_ - 1 - p; }
 
-    // The low bit of each black cell of the word, or of each other cell when `isNot`.
-    std::uint64_t blacksIn(int word, bool isNot) const {
+    // The low bit of each cell of the word that is of the kind.
+    std::uint64_t cellsIn(int word, Kind kind) const {
         const std::uint64_t cells = words_[word];
-        const std::uint64_t blacks = cells & ~(cells >> 1) & kLowBits;
-        return isNot ? ~blacks & kLowBits : blacks;
+        switch (kind) {
+            case Kind::Black: return cells & ~(cells >> 1) & kLowBits;
+            case Kind::NotBlack: return ~(cells & ~(cells >> 1)) & kLowBits;
+            case Kind::White: return cells >> 1 & ~cells & kLowBits;
+        }
+        return 0;
     }
 
     // The first from `from` up to `to`, in the line's own order, or else the one after them.
-    int next(bool isNot, int from, int to) const {
+    int next(Kind kind, int from, int to) const {
         if (from > to) return from;
         const int first = std::max(from, 0);
         const int last = std::min(to, length_ - 1);
         if (first > last) return to + 1;
         int word = first / kCellsPerWord;
-        std::uint64_t found = blacksIn(word, isNot) & (~std::uint64_t{0} << (first % kCellsPerWord * 2));
+        std::uint64_t found = cellsIn(word, kind) & (~std::uint64_t{0} << (first % kCellsPerWord * 2));
         while (found == 0) {
             if (++word > last / kCellsPerWord) return to + 1;
-            found = blacksIn(word, isNot);
+            found = cellsIn(word, kind);
         }
         const int p = word * kCellsPerWord + std::countr_zero(found) / 2;
         return p <= last ? p : to + 1;
     }
     // The first from `from` down to `to`, or else the one before them.
-    int previous(bool isNot, int from, int to) const {
+    int previous(Kind kind, int from, int to) const {
         if (from < to) return from;
         const int first = std::min(from, length_ - 1);
         const int last = std::max(to, 0);
         if (first < last) return to - 1;
         int word = first / kCellsPerWord;
-        std::uint64_t found = blacksIn(word, isNot) & (~std::uint64_t{0} >> (63 - first % kCellsPerWord * 2));
+        std::uint64_t found = cellsIn(word, kind) & (~std::uint64_t{0} >> (63 - first % kCellsPerWord * 2));
         while (found == 0) {
             if (--word < last / kCellsPerWord) return to - 1;
-            found = blacksIn(word, isNot);
+            found = cellsIn(word, kind);
         }
         const int p = word * kCellsPerWord + (63 - std::countl_zero(found)) / 2;
         return p >= last ? p : to - 1;
@@ -126,7 +138,9 @@ private:
 
 // The first clue from `next` on that can hold a run of the length.
 int firstToHold(const LineFrame& frame, int next, int length) {
-    while (next <= frame.lastRemaining() && frame.line.clue(next) < length) ++next;
+    // None of them lies before the first remaining clue.
+    const std::span<const Clue> clues = frame.line.clues();
+    for (const int last = frame.lastRemaining(); next <= last && clues[next] < length;) ++next;
     return next;
 }
 
@@ -203,10 +217,9 @@ public:
     }
 
     // The lowest clue left for the cell. Flags a contradiction when some run has none.
-    int lowestAfter(const LineFrame& frame, const BlackCells& blacks, int cell, int reach) {
-        const int limit =
-            frame.line.findBack(Cell::White, cell, std::max(cell - reach + 1, frame.firstOpen)) - 1;
-        while (!isStopped_ && p_ <= limit) walkOn(frame, blacks);
+    int lowestAfter(const LineFrame& frame, const CellWords& cells, int cell, int reach) {
+        const int limit = cells.findWhiteBack(cell, std::max(cell - reach + 1, frame.firstOpen)) - 1;
+        while (!isStopped_ && p_ <= limit) walkOn(frame, cells);
         if (limit <= frame.firstOpen) return frame.firstRemaining();
         const int before = runs_.countUpTo(limit, [](const Walked& run) { return run.cells.first; });
         if (before == 0) return frame.firstRemaining();
@@ -230,11 +243,11 @@ public:
     void placeIn(Walked* room) { runs_.placeIn(room); }
 
 private:
-    void walkOn(const LineFrame& frame, const BlackCells& blacks) {
+    void walkOn(const LineFrame& frame, const CellWords& cells) {
         const Line& line = frame.line;
-        p_ = blacks.find(p_, line.length() - 1);
+        p_ = cells.findBlack(p_, line.length() - 1);
         if (p_ >= line.length()) return;
-        const Run run{p_, blacks.runEnd(p_)};
+        const Run run{p_, cells.runEnd(p_)};
         const int clue = firstToHold(frame, next_, run.length());
         if (clue > frame.lastRemaining()) {
             runs_.push({run, next_, clue, run.last + 2});
@@ -272,10 +285,10 @@ public:
         p_ = ends_.empty() ? frame.firstOpen : ends_.back().end + 1;
     }
 
-    int lowestReaching(const LineFrame& frame, const BlackCells& blacks, int cell) {
+    int lowestReaching(const LineFrame& frame, const CellWords& cells, int cell) {
         const Line& line = frame.line;
         while (lowest_ <= line.lastClue() && (ends_.empty() || ends_.back().end <= cell)) {
-            p_ = blacks.find(p_, cell);
+            p_ = cells.findBlack(p_, cell);
             if (p_ > cell) break;
             ends_.push({p_, p_ + line.clue(lowest_++)});
             p_ = ends_.back().end + 1;
@@ -491,8 +504,8 @@ Candidates candidatesOf(const LineFrame& frame, int cell, int runLength) {
     const LineFrame fromEnd = frame.mirrored();
     const int cellFromEnd = line.opposite(cell);
 
-    const BlackCells startBlacks(line, false);
-    const BlackCells endBlacks(line, true);
+    const CellWords startCells(line, false);
+    const CellWords endCells(line, true);
 
     Candidates range{lastClue - walks.fromEnd.packing.highestBy(fromEnd, cellFromEnd),
                      walks.fromStart.packing.highestBy(frame, cell)};
@@ -501,14 +514,14 @@ Candidates candidatesOf(const LineFrame& frame, int cell, int runLength) {
     if (reach == 0) return unreachable(anyClue);
 
     range.first =
-        std::max(range.first, walks.fromStart.earlierRuns.lowestAfter(frame, startBlacks, cell, reach));
+        std::max(range.first, walks.fromStart.earlierRuns.lowestAfter(frame, startCells, cell, reach));
     range.last = std::min(
-        range.last, lastClue - walks.fromEnd.earlierRuns.lowestAfter(fromEnd, endBlacks, cellFromEnd, reach));
+        range.last, lastClue - walks.fromEnd.earlierRuns.lowestAfter(fromEnd, endCells, cellFromEnd, reach));
     if (contradicted()) return anyClue;
 
     const Candidates reaching{
-        walks.fromStart.laidClues.lowestReaching(frame, startBlacks, cell),
-        lastClue - walks.fromEnd.laidClues.lowestReaching(fromEnd, endBlacks, cellFromEnd)};
+        walks.fromStart.laidClues.lowestReaching(frame, startCells, cell),
+        lastClue - walks.fromEnd.laidClues.lowestReaching(fromEnd, endCells, cellFromEnd)};
     if (reaching.first > lastClue) return unreachable({lastClue, lastClue});
     if (reaching.last < 0) return unreachable({0, 0});
 

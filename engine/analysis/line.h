@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engine/analysis/cell_writer.h"
 
@@ -34,8 +35,21 @@ struct ClueFacts {
     int count = 0;  // of the clues up to the last that is not 0
     int sum = 0;
     bool hasNegative = false;
+    // Those clues side by side, in their order and then reversed: the lent ones lie a whole line apart.
+    const Clue* clues = nullptr;
 
+    // Copies the clues into the room, which holds twice as many as a line of the axis has slots.
+    static ClueFacts of(Axis axis, int index, Clue* room);
+    // Likewise into room kept for the line until the next call for it.
     static ClueFacts of(Axis axis, int index);
+    static int slots(Axis axis) {
+        return std::max(axis == Axis::Rows ? puzzle.rowSlots : puzzle.columnSlots, 0);
+    }
+    // The room that the copy takes for a line of the axis, and for all of them.
+    static std::size_t roomOfLine(Axis axis) { return 2 * static_cast<std::size_t>(slots(axis)); }
+    static std::size_t roomOfAxis(Axis axis) {
+        return static_cast<std::size_t>(std::max(lineCount(axis), 0)) * roomOfLine(axis);
+    }
 };
 
 class Line {
@@ -48,8 +62,6 @@ public:
           length_(isColumn() ? puzzle.height : puzzle.width),
           cells_(puzzle.board + (isColumn() ? index : index * puzzle.width)),
           cellStep_(isColumn() ? puzzle.width : 1),
-          clues_((isColumn() ? puzzle.columnClues : puzzle.rowClues) + index),
-          clueStep_(lineCount(axis)),
           clueFacts_(clues) {}
 
     // Reads the cells from the line memory's contents of this line, two bits a cell and several cells at a
@@ -75,8 +87,7 @@ public:
         other.isMirrored_ = !isMirrored_;
         other.cells_ += (length_ - 1) * cellStep_;
         other.cellStep_ = -cellStep_;
-        if (lastClue() > 0) other.clues_ += lastClue() * clueStep_;
-        other.clueStep_ = -clueStep_;
+        other.clueFacts_.clues += isMirrored_ ? -clueFacts_.count : clueFacts_.count;
         return other;
     }
     bool isMirrored() const { return isMirrored_; }
@@ -86,7 +97,11 @@ public:
     int lastClue() const { return clueFacts_.count - 1; }
     // 0 where there is no such clue.
     int clue(int k) const {
-        return static_cast<unsigned>(k) < static_cast<unsigned>(clueFacts_.count) ? clues_[k * clueStep_] : 0;
+        return static_cast<unsigned>(k) < static_cast<unsigned>(clueFacts_.count) ? clueFacts_.clues[k] : 0;
+    }
+    // The clues up to the last, in the order seen.
+    std::span<const Clue> clues() const {
+        return {clueFacts_.clues, static_cast<std::size_t>(clueFacts_.count)};
     }
     int clueSum() const { return clueFacts_.sum; }
     bool hasNegativeClue() const { return clueFacts_.hasNegative; }
@@ -295,12 +310,10 @@ private:
     Axis axis_;
     int index_;
     int length_;
+    bool isMirrored_ = false;
     Cell* cells_;
     std::ptrdiff_t cellStep_;
-    const Clue* clues_;
-    std::ptrdiff_t clueStep_;
     ClueFacts clueFacts_;
-    bool isMirrored_ = false;
     const std::uint64_t* contents_ = nullptr;
 };
 

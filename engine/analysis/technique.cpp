@@ -18,17 +18,20 @@ Next applyToLine(Rule rule, const Line& line) {
     return next;
 }
 
-// The facts of every line's clues, rows first, as the line memory last found the clues. They stay while a
-// technique runs, and mostly for the whole solve.
+// The facts of every line's clues and their copies, rows first, as the line memory last found the clues. They
+// stay while a technique runs, and mostly for the whole solve.
 class KeptClueFacts {
 public:
     void catchUp(const LineMemory& memory) {
         if (puzzle_ == memory.puzzleNumber()) return;
         puzzle_ = memory.puzzleNumber();
         facts_.clear();
+        clues_.resize(ClueFacts::roomOfAxis(Axis::Rows) + ClueFacts::roomOfAxis(Axis::Columns));
+        Clue* room = clues_.data();
         for (const Axis axis : {Axis::Rows, Axis::Columns}) {
             for (int index = 0; index < lineCount(axis); ++index) {
-                facts_.push_back(ClueFacts::of(axis, index));
+                facts_.push_back(ClueFacts::of(axis, index, room));
+                room += ClueFacts::roomOfLine(axis);
             }
         }
     }
@@ -40,6 +43,7 @@ public:
 private:
     std::uint64_t puzzle_ = 0;
     std::vector<ClueFacts> facts_;
+    std::vector<Clue> clues_;  // where the facts keep their copies of the clues
 };
 
 KeptClueFacts keptClueFacts;
