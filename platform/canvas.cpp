@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -21,8 +22,13 @@ namespace {
 // Posted by the first drawing into a clean picture, so that all that follows is shown with it.
 const auto kDrawn = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// What the window last painted, where it holds pixels of the form that a picture has.
+// What the window last painted, where it holds pixels of the form that a picture has. On X and off the screen
+// a window paints into one picture that it keeps; elsewhere it may paint into one of several in turn, of
+// which the next need not be what is shown.
 const QImage* shownPicture(const QWidget& widget) {
+    static const bool keepsOnePicture =
+        QGuiApplication::platformName() == "xcb" || QGuiApplication::platformName() == "offscreen";
+    if (!keepsOnePicture) return nullptr;
     QBackingStore* store = widget.backingStore();
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) return nullptr;
