@@ -33,11 +33,11 @@ const QImage* shownPicture(const QWidget& widget) {
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) return nullptr;
     const auto* shown = static_cast<const QImage*>(device);
-    const bool samePixels =
+    const bool likeAPicture =
         shown->depth() == 32 && shown->devicePixelRatio() == 1 &&
         (shown->format() == QImage::Format_RGB32 || shown->format() == QImage::Format_ARGB32 ||
          shown->format() == QImage::Format_ARGB32_Premultiplied);
-    return samePixels ? shown : nullptr;
+    return likeAPicture ? shown : nullptr;
 }
 
 bool samePixels(const DeviceContext& picture, const QImage& shown, QPoint offset, Rect area) {
