@@ -188,7 +188,7 @@ bool holds(Rect outer, Rect inner) {
 
 // Drawing again over what was drawn last adds nothing to show.
 void DeviceContext::markDirty(Rect area) {
-    constexpr std::size_t kMostAreas = 256;
+    constexpr std::size_t kMostAreas = 4096;
     if (area.empty()) return;
     if (dirty_.empty()) {
         dirty_.push_back(area);

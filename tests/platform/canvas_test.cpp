@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -41,6 +42,45 @@ TEST(Canvas, WhatIsDrawnReachesTheScreenWhenAWaitBeginsOrEventsRun) {
 
     canvas.Cls();
     EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen().empty(); }));
+}
+
+// Remembers what it was asked to repaint.
+class WatchedCanvas : public Canvas {
+public:
+    WatchedCanvas() : Canvas(nullptr, Qt::FramelessWindowHint) {}
+    QRegion repainted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        repainted += event->region();
+        Canvas::paintEvent(event);
+    }
+};
+
+TEST(Canvas, RepaintsOnlyWhatNoLongerLooksAsOnTheScreen) {
+    WatchedCanvas canvas;
+    canvas.setGeometry(0, 0, 300, 300);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    platform::present();
+    const auto onScreen = [&] { return fromQt(canvas.screen()->grabWindow(canvas.winId()).toImage()); };
+
+    // Marks drawn and taken back, as a long run does between two frames, and one that stays.
+    for (const auto& [marks, staying] : {std::pair{10, Rect{100, 140, 9, 9}}, {6000, Rect{200, 70, 9, 9}}}) {
+        SCOPED_TRACE(marks);
+        canvas.repainted = {};
+        for (int mark = 0; mark < marks; ++mark) {
+            const Rect square{(mark * 37) % 290, (mark * 91) % 290, 9, 9};
+            canvas.dc().fill(square, kBlack);
+            canvas.dc().fill(square, kWhite);
+        }
+        canvas.dc().fill(staying, kBlack);
+        platform::present();
+        EXPECT_TRUE(canvas.repainted.contains(toQt(staying)));
+        EXPECT_LE(canvas.repainted.boundingRect().width(), 64);
+        EXPECT_LE(canvas.repainted.boundingRect().height(), 64);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() == canvas.dc(); }));
+    }
 }
 
 TEST(Canvas, StaysCrispAtDoubleScale) {

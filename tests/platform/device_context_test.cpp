@@ -176,13 +176,14 @@ TEST(DeviceContext, KeepsScatteredDrawingsApartUntilThereAreTooMany) {
     dc.fill({890, 890, 20, 20}, kRed);
     EXPECT_THAT(dc.takeDirty(), ElementsAre(Rect{10, 10, 9, 9}, Rect{890, 890, 20, 20}));
 
-    constexpr int kPixels = 1000;
-    for (int x = 0; x < kPixels; ++x) dc.setPixel({x, kPixels - 1 - x}, kRed);
+    constexpr int kPixels = 5000;
+    const auto place = [](int pixel) { return Point{pixel % 1000, (pixel * 7 + pixel / 1000) % 1000}; };
+    for (int pixel = 0; pixel < kPixels; ++pixel) dc.setPixel(place(pixel), kRed);
     const std::vector<Rect> areas = dc.takeDirty();
-    EXPECT_LT(areas.size(), 300U);
-    for (int x = 0; x < kPixels; ++x) {
-        const Point drawn{x, kPixels - 1 - x};
-        EXPECT_TRUE(std::ranges::any_of(areas, [&](Rect area) { return area.contains(drawn); })) << x;
+    EXPECT_LT(areas.size(), 4200U);
+    for (int pixel = 0; pixel < kPixels; ++pixel) {
+        EXPECT_TRUE(std::ranges::any_of(areas, [&](Rect area) { return area.contains(place(pixel)); }))
+            << pixel;
     }
 }
 
