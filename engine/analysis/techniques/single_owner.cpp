@@ -134,11 +134,7 @@ Next tieDownSingleOwners(const LineFrame& wholeFrame) {
                               seekNext(line, Cell::White, cells.last + 1, frame.lastOpen)};
             if (const int other = line.seek(Cell::Black, cells.last + 1, run.rightWall - 1);
                 other < run.rightWall) {
-                // None of the black cells from there to the wall is nearest to it, and nothing is written on
-                // the way, so the walk goes on from the wall, where it would come after looking at each of
-                // them.
-                if (other + 1 < frame.lastOpen && !endsAreOpen(frame)) return Next::SameLine;
-                p = run.rightWall - 1;
+                p = other;
                 continue;
             }
 
