@@ -43,7 +43,8 @@ inline int seekNextBack(const Line& line, Cell value, int from, int to) {
 inline bool isNearestToWall(const Line& line, int p, int limit) {
     if (p <= limit || p > line.length()) return true;
     const Cell before = line.at(p - 1);
-    return before == Cell::Blank ? line.isNearestToWall(p - 1, limit) : before == Cell::White;
+    // A cell that holds none of the three values is a wall as a white one is.
+    return before == Cell::Blank ? line.isNearestToWall(p - 1, limit) : before != Cell::Black;
 }
 
 // The frame of a line whose ends are anchored, or nothing when the line leaves a technique no work.

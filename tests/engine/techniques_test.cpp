@@ -179,5 +179,28 @@ TEST(Techniques, ALineThatChangesNoCellIsStillContradictedOrDoneEveryTime) {
     }
 }
 
+// A cell that holds none of the three values ('?') bounds a run on that side as a white cell does, both for
+// the growth from a wall and for the run that is nearest to one.
+TEST(Techniques, ACellOfAnotherValueIsAWallToTheRunsBesideIt) {
+    struct Case {
+        Routine technique;
+        const char* before;
+        LineClues clues;
+        const char* after;
+    };
+    const Case cases[] = {
+        {cMinElement, "..#?x.", {3}, ".##?x."},
+        {cMoreMoreHalf, "#..?#.", {1, 2}, "#xx?#."},
+        {cMoreMoreHalf, ".#?#.?#.", {4, 1}, ".#?#.?#x"},
+    };
+    for (const Case& each : cases) {
+        LentLine line(As::Row, each.before, each.clues);
+        for (std::size_t p = 0; p < line.cells.size(); ++p) {
+            if (each.before[p] == '?') line.cells[p] = static_cast<Cell>(2);
+        }
+        EXPECT_EQ(line.after(each.technique), each.after) << each.before;
+    }
+}
+
 }  // namespace
 }  // namespace tessa::test
