@@ -194,9 +194,10 @@ TEST(Techniques, ACellOfAnotherValueIsAWallToTheRunsBesideIt) {
         {cMoreMoreHalf, ".#?#.?#.", {4, 1}, ".#?#.?#x"},
     };
     for (const Case& each : cases) {
+        constexpr auto kOtherValue = static_cast<Cell>(2);
         LentLine line(As::Row, each.before, each.clues);
         for (std::size_t p = 0; p < line.cells.size(); ++p) {
-            if (each.before[p] == '?') line.cells[p] = static_cast<Cell>(2);
+            if (each.before[p] == '?') line.cells[p] = kOtherValue;
         }
         EXPECT_EQ(line.after(each.technique), each.after) << each.before;
     }
