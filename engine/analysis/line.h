@@ -72,6 +72,9 @@ public:
         return line;
     }
 
+    // Whether the walks read the line memory's contents, or else the cells one by one.
+    bool readsContents() const { return contents_ != nullptr; }
+
     bool isColumn() const { return axis_ == Axis::Columns; }
     Axis axis() const { return axis_; }
     int index() const { return index_; }

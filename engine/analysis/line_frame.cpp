@@ -21,6 +21,23 @@ bool blocksAreTheClues(const Line& line) {
     return k > line.lastClue();
 }
 
+struct CellCounts {
+    int black = 0;
+    int white = 0;
+};
+
+// The line's black and white cells. A line read cell by cell is counted in one walk, not one for each.
+CellCounts countCells(const Line& line) {
+    if (line.readsContents()) return {line.count(Cell::Black), line.count(Cell::White)};
+    CellCounts counts;
+    for (int p = 0; p < line.length(); ++p) {
+        const Cell cell = line.at(p);
+        counts.black += cell == Cell::Black;
+        counts.white += cell == Cell::White;
+    }
+    return counts;
+}
+
 // Moves firstOpen to the first blank cell from `p` on, or else to the last cell, counting the closed blocks.
 void skipDecidedCells(LineFrame& frame, int p) {
     const Line& line = frame.line;
@@ -30,6 +47,19 @@ void skipDecidedCells(LineFrame& frame, int p) {
         if (cell == Cell::Black && line.at(p + 1) == Cell::White) ++frame.leftBlocks;
     }
     frame.firstOpen = p;
+}
+
+// Likewise moves lastOpen to the last blank cell, or else to the first cell, counting the closed blocks after
+// it.
+void skipDecidedCellsBack(LineFrame& frame) {
+    const Line& line = frame.line;
+    int p = line.length() - 1;
+    for (; p > 0; --p) {
+        const Cell cell = line.at(p);
+        if (cell == Cell::Blank) break;
+        if (cell == Cell::Black && line.at(p - 1) == Cell::White) ++frame.rightBlocks;
+    }
+    frame.lastOpen = p;
 }
 
 // The open stretch depends on the cells alone, and the techniques ask for it again and again in lines that
@@ -68,13 +98,19 @@ void findOpenStretch(LineFrame& frame) {
         return;
     }
 
-    // What skipDecidedCells finds from each end, in a few reads of the line's contents: a closed block at the
-    // near end is a black cell before a white one, and at the far end a black cell after a white one.
-    const int lastCell = line.length() - 1;
-    frame.firstOpen = seekNext(line, Cell::Blank, 0, lastCell - 1);
-    frame.lastOpen = seekNextBack(line, Cell::Blank, lastCell, 1);
-    frame.leftBlocks = countPairsOf(line, Cell::Black, Cell::White, 0, frame.firstOpen - 1);
-    frame.rightBlocks = countPairsOf(line, Cell::White, Cell::Black, frame.lastOpen, lastCell - 1);
+    if (!line.readsContents()) {
+        // A short line: one walk from each end reads each decided cell once.
+        skipDecidedCells(frame, 0);
+        skipDecidedCellsBack(frame);
+    } else {
+        // What those walks find, in a few reads of the line's contents: a closed block at the near end is a
+        // black cell before a white one, and at the far end a black cell after a white one.
+        const int lastCell = line.length() - 1;
+        frame.firstOpen = seekNext(line, Cell::Blank, 0, lastCell - 1);
+        frame.lastOpen = seekNextBack(line, Cell::Blank, lastCell, 1);
+        frame.leftBlocks = countPairsOf(line, Cell::Black, Cell::White, 0, frame.firstOpen - 1);
+        frame.rightBlocks = countPairsOf(line, Cell::White, Cell::Black, frame.lastOpen, lastCell - 1);
+    }
     if (!line.isMirrored())
         kept = {version, frame.firstOpen, frame.lastOpen, frame.leftBlocks, frame.rightBlocks};
 }
@@ -134,8 +170,7 @@ std::optional<LineFrame> frameOf(const Line& line) {
 
 void countFill(const Line& line) {
     const int blackWanted = line.clueSum();
-    const int black = line.count(Cell::Black);
-    const int white = line.count(Cell::White);
+    const auto [black, white] = countCells(line);
     const int blackMissing = blackWanted - black;
     const int whiteMissing = line.length() - blackWanted - white;
     if (blackMissing < 0 || whiteMissing < 0) return flagContradiction();
