@@ -25,9 +25,11 @@ Next checkBothEnds(const Line& line) {
 
 void ZeroInit() {
     for (const Axis axis : {Axis::Rows, Axis::Columns}) {
+        // The lent clues hold the first clue of every line first, side by side; no other clue is needed here.
+        const Clue* const firstClues = axis == Axis::Rows ? puzzle.rowClues : puzzle.columnClues;
         for (int index = 0; index < lineCount(axis); ++index) {
-            const Line line(axis, index);
-            if (line.clue(0) != 0) continue;
+            if (ClueFacts::slots(axis) > 0 && firstClues[index] != 0) continue;
+            const Line line(axis, index, ClueFacts{});
             line.fill(0, line.length() - 1, Cell::White);
             line.markDone();
         }
