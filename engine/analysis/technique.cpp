@@ -1,5 +1,6 @@
 #include "engine/analysis/technique.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/analysis/line_memory.h"
@@ -26,6 +27,9 @@ public:
         if (puzzle_ == memory.puzzleNumber()) return;
         puzzle_ = memory.puzzleNumber();
         facts_.clear();
+        // Room for all of them at once, where adding them one by one would move them a few times.
+        facts_.reserve(static_cast<std::size_t>(std::max(lineCount(Axis::Rows), 0) +
+                                                std::max(lineCount(Axis::Columns), 0)));
         clues_.resize(ClueFacts::roomOfAxis(Axis::Rows) + ClueFacts::roomOfAxis(Axis::Columns));
         Clue* room = clues_.data();
         for (const Axis axis : {Axis::Rows, Axis::Columns}) {
