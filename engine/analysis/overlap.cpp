@@ -12,7 +12,9 @@ int pack(const LineFrame& frame, std::vector<int>& ends) {
     const Line& line = frame.line;
     const int last = line.length() - 1;
     const int count = frame.remainingCount();
-    if (std::ssize(ends) < count) ends.resize(count);
+    // Room for the clues of the longest line that the program plays, made once.
+    constexpr int kMostClues = 128;
+    if (std::ssize(ends) < count) ends.resize(std::max(count, kMostClues));
     int end = frame.firstOpen - 2;
     for (int i = 0; i < count; ++i) {
         const int length = line.clue(frame.firstRemaining() + i);
@@ -44,12 +46,13 @@ bool blacken(const Line& line, int from, int to) {
     return isChanged;
 }
 
+// Kept from call to call only so that they need not be made anew.
+std::vector<int> nearEnds;
+std::vector<int> farEnds;
+
 }  // namespace
 
 void overlap(const LineFrame& frame) {
-    // Kept from call to call only so that they need not be made anew.
-    static std::vector<int> nearEnds;
-    static std::vector<int> farEnds;
     const Line& line = frame.line;
     const LineFrame fromFarEnd = frame.mirrored();
     int nearFits = pack(frame, nearEnds);
