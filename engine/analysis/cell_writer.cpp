@@ -8,7 +8,10 @@ namespace engine {
 
 void decideCell(int col, int row, Cell value) {
     if (!isInGrid(col, row)) return flagContradiction();
-    Cell& cell = boardCell(col, row);
+    decideCell(boardCell(col, row), col, row, value);
+}
+
+void decideCell(Cell& cell, int col, int row, Cell value) {
     if (cell == value) return;
     if (cell != Cell::Blank) return flagContradiction();
 

@@ -15,5 +15,7 @@ inline bool contradicted() {
 
 // A cell outside the grid, or one that holds another value already, is a contradiction.
 void decideCell(int col, int row, Cell value);
+// The same for a cell that lies in the grid, at its place in the board.
+void decideCell(Cell& cell, int col, int row, Cell value);
 
 }  // namespace engine

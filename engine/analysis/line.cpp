@@ -34,8 +34,10 @@ ClueFacts ClueFacts::of(Axis axis, int index) {
 }
 
 void Line::decide(int p, Cell value) const {
+    // A cell of the line lies in the grid; any other does not.
+    if (!contains(p)) return flagContradiction();
     const int along = isMirrored_ ? opposite(p) : p;
-    decideCell(isColumn() ? index_ : along, isColumn() ? along : index_, value);
+    decideCell(cells_[p * cellStep_], isColumn() ? index_ : along, isColumn() ? along : index_, value);
 }
 
 void Line::markDone() const {
