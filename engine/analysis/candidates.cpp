@@ -164,8 +164,9 @@ public:
 
     // Flags a contradiction when the clues cannot be packed up to the cell.
     int highestBy(const LineFrame& frame, int cell) {
-        while (steps_.back().gap < cell && steps_.back().highest < frame.lastRemaining() && !fails_)
-            walkOn(frame);
+        const int lastRemaining = frame.lastRemaining();
+        for (Step last = steps_.back(); last.gap < cell && last.highest < lastRemaining && !fails_;)
+            last = walkOn(frame, last);
         const int before = steps_.countUpTo(cell - 1, [](const Step& step) { return step.gap; });
         if (before < steps_.size()) return steps_[before].highest;
         if (fails_) flagContradiction();
@@ -180,18 +181,21 @@ public:
     void placeIn(Step* room) { steps_.placeIn(room); }
 
 private:
-    void walkOn(const LineFrame& frame) {
+    // Gives the last step, which is `last` itself when the clues cannot be packed any further.
+    Step walkOn(const LineFrame& frame, Step last) {
         const Line& line = frame.line;
-        const auto [gap, highest] = steps_.back();
-        const int end = gap + line.clue(highest + 1);
-        const int white = line.find(Cell::White, gap + 1, end);
+        const int end = last.gap + line.clue(last.highest + 1);
+        const int white = line.find(Cell::White, last.gap + 1, end);
         if (white <= end) {
-            steps_.push({white, highest});
+            last.gap = white;
         } else if (end >= line.length()) {
             fails_ = true;
+            return last;
         } else {
-            steps_.push({white, highest + 1});
+            last = {white, last.highest + 1};
         }
+        steps_.push(last);
+        return last;
     }
 
     Trail<Step> steps_;
@@ -287,11 +291,14 @@ public:
 
     int lowestReaching(const LineFrame& frame, const CellWords& cells, int cell) {
         const Line& line = frame.line;
-        while (lowest_ <= line.lastClue() && (ends_.empty() || ends_.back().end <= cell)) {
+        const int lastClue = line.lastClue();
+        // The walk goes on until a clue laid ends beyond the cell.
+        for (int end = ends_.empty() ? cell : ends_.back().end; end <= cell && lowest_ <= lastClue;) {
             p_ = cells.findBlack(p_, cell);
             if (p_ > cell) break;
-            ends_.push({p_, p_ + line.clue(lowest_++)});
-            p_ = ends_.back().end + 1;
+            end = p_ + line.clue(lowest_++);
+            ends_.push({p_, end});
+            p_ = end + 1;
         }
         return frame.firstRemaining() + ends_.countUpTo(cell, [](const Laid& laid) { return laid.end; });
     }
@@ -433,11 +440,10 @@ private:
     static constexpr int kCellsPerWord = 64 / kBitsPerCell;
 };
 
-Walks& walksOf(const LineFrame& frame) {
+// `number` is the line's, and `standing` that of the frame and the line's cells.
+Walks& walksOf(const LineFrame& frame, int number, const Standing& standing) {
     static Room room;
     static Walks walks;
-    const auto [number, version] = lineMemory().versionOf(frame.line);
-    const Standing standing = Standing::of(frame, version);
     // The same version of a line's cells is never seen in another puzzle, so the room still fits.
     if (walks.line == number && walks.standing == standing) return walks;
 
@@ -465,13 +471,11 @@ struct Answers {
     std::vector<Answer> byCell;
 };
 
-Answers& answersOf(const LineFrame& frame) {
+Answers& answersOf(const LineFrame& frame, int number, const Standing& standing) {
     static std::vector<Answers> lines;
     static std::uint64_t lastGiven = 0;
-    const auto [number, version] = lineMemory().versionOf(frame.line);
     if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
     Answers& answers = lines[number];
-    const Standing standing = Standing::of(frame, version);
     if (answers.standing == standing) return answers;
     answers.standing = standing;
     answers.given = ++lastGiven;
@@ -492,8 +496,7 @@ Candidates mirrored(const Line& line, Candidates range) {
 }
 
 // The candidates of a cell in the open stretch, which is not white, with the run of `runLength` through it.
-Candidates candidatesOf(const LineFrame& frame, int cell, int runLength) {
-    Walks& walks = walksOf(frame);
+Candidates candidatesOf(Walks& walks, const LineFrame& frame, int cell, int runLength) {
     const Line& line = frame.line;
     const int lastClue = line.lastClue();
     const Candidates anyClue{0, lastClue};
@@ -539,7 +542,9 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
 
     // An answer is kept only where the checks below let the cell through, and they look at nothing that its
     // standing does not cover.
-    Answers& answers = answersOf(frame);
+    const auto [number, version] = lineMemory().versionOf(line);
+    const Standing standing = Standing::of(frame, version);
+    Answers& answers = answersOf(frame, number, standing);
     Answers::Answer& known = answers.byCell[cell];
     if (known.given == answers.given) return known.candidates;
 
@@ -558,9 +563,9 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
         return anyClue;
     }
 
-    const Candidates candidates = candidatesOf(frame, cell, runLength);
+    const Candidates candidates = candidatesOf(walksOf(frame, number, standing), frame, cell, runLength);
     // An answer that has decided a cell or found a contradiction would not be given again.
-    if (!contradicted() && lineMemory().versionOf(line).stamp == answers.standing.version) {
+    if (!contradicted() && lineMemory().versionOf(line).stamp == version) {
         known = {answers.given, candidates};
     }
     return candidates;
