@@ -223,7 +223,7 @@ public:
     // The lowest clue left for the cell. Flags a contradiction when some run has none.
     int lowestAfter(const LineFrame& frame, const CellWords& cells, int cell, int reach) {
         const int limit = cells.findWhiteBack(cell, std::max(cell - reach + 1, frame.firstOpen)) - 1;
-        while (!isStopped_ && p_ <= limit) walkOn(frame, cells);
+        if (!isStopped_ && p_ <= limit) walkTo(frame, cells, limit);
         if (limit <= frame.firstOpen) return frame.firstRemaining();
         const int before = runs_.countUpTo(limit, [](const Walked& run) { return run.cells.first; });
         if (before == 0) return frame.firstRemaining();
@@ -247,6 +247,11 @@ public:
     void placeIn(Walked* room) { runs_.placeIn(room); }
 
 private:
+    // Mostly the walk has already gone past the limit. Kept out of the question, the walk leaves it small
+    // enough to be built into the questions that ask it.
+    [[gnu::noinline]] void walkTo(const LineFrame& frame, const CellWords& cells, int limit) {
+        while (!isStopped_ && p_ <= limit) walkOn(frame, cells);
+    }
     void walkOn(const LineFrame& frame, const CellWords& cells) {
         const Line& line = frame.line;
         p_ = cells.findBlack(p_, line.length() - 1);
