@@ -445,13 +445,14 @@ private:
     static constexpr int kCellsPerWord = 64 / kBitsPerCell;
 };
 
-// `number` is the line's, and `standing` that of the frame and the line's cells.
-Walks& walksOf(const LineFrame& frame, int number, const Standing& standing) {
-    static Room room;
-    static Walks walks;
-    // The same version of a line's cells is never seen in another puzzle, so the room still fits.
-    if (walks.line == number && walks.standing == standing) return walks;
+// The walks of the line last asked about.
+Walks theWalks;
 
+// Makes the walks again for another line, or after a change of its frame or its cells. Kept apart from the
+// questions that find the walks standing, which are the most.
+[[gnu::noinline]] void walkAgain(const LineFrame& frame, int number, const Standing& standing) {
+    static Room room;
+    Walks& walks = theWalks;
     if (!room.fitsThePuzzle()) {
         room.makeForThePuzzle();
         walks = {};
@@ -462,7 +463,13 @@ Walks& walksOf(const LineFrame& frame, int number, const Standing& standing) {
     walks.line = number;
     walks.standing = standing;
     if (!isSameFrame || !walks.catchUp(frame)) walks.start(frame);
-    return walks;
+}
+
+// `number` is the line's, and `standing` that of the frame and the line's cells.
+Walks& walksOf(const LineFrame& frame, int number, const Standing& standing) {
+    // The same version of a line's cells is never seen in another puzzle, so the room still fits.
+    if (theWalks.line != number || !(theWalks.standing == standing)) walkAgain(frame, number, standing);
+    return theWalks;
 }
 
 // The answers given about the cells of one line. The techniques ask about the same runs one after the other.
