@@ -392,6 +392,7 @@ struct Room {
 struct Walks {
     int line = -1;
     Standing standing;
+    std::uint64_t given = 0;  // the number of the answers' standing that they were last found to stand for
     int length = 0;
     int words = 0;
     std::uint64_t* contents = nullptr;  // the cells that the walks have read, as the line memory keeps them
@@ -465,10 +466,13 @@ Walks theWalks;
     if (!isSameFrame || !walks.catchUp(frame)) walks.start(frame);
 }
 
-// `number` is the line's, and `standing` that of the frame and the line's cells.
-Walks& walksOf(const LineFrame& frame, int number, const Standing& standing) {
+// `number` is the line's, `standing` that of the frame and the line's cells, and `given` the answers' number
+// for that standing.
+Walks& walksOf(const LineFrame& frame, int number, const Standing& standing, std::uint64_t given) {
+    if (theWalks.given == given) return theWalks;
     // The same version of a line's cells is never seen in another puzzle, so the room still fits.
     if (theWalks.line != number || !(theWalks.standing == standing)) walkAgain(frame, number, standing);
+    theWalks.given = given;
     return theWalks;
 }
 
@@ -575,7 +579,7 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
         return anyClue;
     }
 
-    const Candidates candidates = candidatesOf(walksOf(frame, number, standing), frame, cell, runLength);
+    const Candidates candidates = candidatesOf(walksOf(frame, number, standing, answers.given), frame, cell, runLength);
     // An answer that has decided a cell or found a contradiction would not be given again.
     if (!contradicted() && lineMemory().versionOf(line).stamp == version) {
         known = {answers.given, candidates};
