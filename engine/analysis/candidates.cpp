@@ -34,26 +34,72 @@ public:
         if (!isFromEnd_) return previous(Kind::White, from, to);
         return opposite(next(Kind::White, opposite(from), opposite(to)));
     }
-    // As Line::runEnd to the end of the line.
-    int runEnd(int p) const {
-        if (!isFromEnd_) return next(Kind::NotBlack, p + 1, length_ - 1) - 1;
-        return opposite(previous(Kind::NotBlack, opposite(p) - 1, 0) + 1);
+    // As Line::find for a black cell from `from` to the end of the line, and Line::runEnd from that cell, in
+    // one reading of the words. When there is no such cell, the run's first cell lies beyond the line.
+    Run blackRunFrom(int from) const {
+        if (!isFromEnd_) return blackRunUpFrom(from);
+        const Run run = blackRunDownFrom(opposite(from));
+        return {opposite(run.first), opposite(run.last)};
     }
 
 private:
     static constexpr int kCellsPerWord = 32;
     static constexpr std::uint64_t kLowBits = 0x5555555555555555U;
 
-    enum class Kind { Black, NotBlack, White };
+    enum class Kind { Black, White };
 
     int opposite(int p) const { return length_ - 1 - p; }
+
+    // The first black cell from `from` on, up to the end of the line, and the last of the black cells that
+    // follow it. The words go on after the last cell with blank ones.
+    Run blackRunUpFrom(int from) const {
+        const int last = length_ - 1;
+        if (from > last) return {from, from};
+        from = std::max(from, 0);
+        const int lastWord = last / kCellsPerWord;
+        int word = from / kCellsPerWord;
+        std::uint64_t black = cellsIn(word, Kind::Black) & (~std::uint64_t{0} << (from % kCellsPerWord * 2));
+        while (black == 0) {
+            if (++word > lastWord) return {length_, length_};
+            black = cellsIn(word, Kind::Black);
+        }
+        const int bit = std::countr_zero(black);
+        const int first = word * kCellsPerWord + bit / 2;
+        if (first > last) return {length_, length_};
+        std::uint64_t notBlack = ~black & kLowBits & (~std::uint64_t{0} << bit);
+        while (notBlack == 0) {
+            if (++word > lastWord) return {first, last};
+            notBlack = ~cellsIn(word, Kind::Black) & kLowBits;
+        }
+        return {first, std::min(word * kCellsPerWord + std::countr_zero(notBlack) / 2 - 1, last)};
+    }
+    // Likewise the last black cell from `from` down to the start of the line, as `first`, and the first of the
+    // black cells that lead up to it, as `last`.
+    Run blackRunDownFrom(int from) const {
+        if (from < 0) return {from, from};
+        from = std::min(from, length_ - 1);
+        int word = from / kCellsPerWord;
+        std::uint64_t black =
+            cellsIn(word, Kind::Black) & (~std::uint64_t{0} >> (63 - from % kCellsPerWord * 2));
+        while (black == 0) {
+            if (--word < 0) return {-1, -1};
+            black = cellsIn(word, Kind::Black);
+        }
+        const int bit = 63 - std::countl_zero(black);
+        const int first = word * kCellsPerWord + bit / 2;
+        std::uint64_t notBlack = ~black & kLowBits & ((std::uint64_t{1} << bit) - 1);
+        while (notBlack == 0) {
+            if (--word < 0) return {first, 0};
+            notBlack = ~cellsIn(word, Kind::Black) & kLowBits;
+        }
+        return {first, word * kCellsPerWord + (63 - std::countl_zero(notBlack)) / 2 + 1};
+    }
 
     // The low bit of each cell of the word that is of the kind.
     std::uint64_t cellsIn(int word, Kind kind) const {
         const std::uint64_t cells = words_[word];
         switch (kind) {
             case Kind::Black: return cells & ~(cells >> 1) & kLowBits;
-            case Kind::NotBlack: return ~(cells & ~(cells >> 1)) & kLowBits;
             case Kind::White: return cells >> 1 & ~cells & kLowBits;
         }
         return 0;
@@ -254,9 +300,9 @@ private:
     }
     void walkOn(const LineFrame& frame, const CellWords& cells) {
         const Line& line = frame.line;
-        p_ = cells.findBlack(p_, line.length() - 1);
+        const Run run = cells.blackRunFrom(p_);
+        p_ = run.first;
         if (p_ >= line.length()) return;
-        const Run run{p_, cells.runEnd(p_)};
         const int clue = firstToHold(frame, next_, run.length());
         if (clue > frame.lastRemaining()) {
             runs_.push({run, next_, clue, run.last + 2});
