@@ -73,8 +73,8 @@ private:
         }
         return {first, std::min(word * kCellsPerWord + std::countr_zero(notBlack) / 2 - 1, last)};
     }
-    // Likewise the last black cell from `from` down to the start of the line, as `first`, and the first of the
-    // black cells that lead up to it, as `last`.
+    // Likewise the last black cell from `from` down to the start of the line, as `first`, and the first of
+    // the black cells that lead up to it, as `last`.
     Run blackRunDownFrom(int from) const {
         if (from < 0) return {from, from};
         from = std::min(from, length_ - 1);
@@ -625,7 +625,8 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
         return anyClue;
     }
 
-    const Candidates candidates = candidatesOf(walksOf(frame, number, standing, answers.given), frame, cell, runLength);
+    const Candidates candidates =
+        candidatesOf(walksOf(frame, number, standing, answers.given), frame, cell, runLength);
     // An answer that has decided a cell or found a contradiction would not be given again.
     if (!contradicted() && lineMemory().versionOf(line).stamp == version) {
         known = {answers.given, candidates};
@@ -654,11 +655,29 @@ Candidates RunOwners::reachingLastCell() const {
     return {std::max(ofFirstCell.first, ofLastCell.first), ofFirstCell.last};
 }
 
+namespace {
+
+// As runRange for the first and then the last cell of the run, where `ask` narrows a cell down.
+template <typename Ask>
+std::optional<RunOwners> askAboutBothEnds(Run run, Ask ask) {
+    const Candidates first = ask(run.first);
+    if (contradicted()) return std::nullopt;
+    if (run.length() == 1) return RunOwners{first, first};
+    const Candidates last = ask(run.last);
+    if (contradicted()) return std::nullopt;
+    return RunOwners{first, last};
+}
+
+}  // namespace
+
 std::optional<RunOwners> ownersOf(const LineFrame& frame, Run run) {
-    const std::optional<Candidates> first = runRange(frame, run.first);
-    const std::optional<Candidates> last = run.length() > 1 ? runRange(frame, run.last) : first;
-    if (!first || !last) return std::nullopt;
-    return RunOwners{*first, *last};
+    if (contradicted()) return std::nullopt;
+    const Line& line = frame.line;
+    if (!line.isMirrored()) return askAboutBothEnds(run, [&](int cell) { return narrowDown(frame, cell); });
+    // The line is seen from its near end once for both cells.
+    const LineFrame fromNearEnd = frame.mirrored();
+    return askAboutBothEnds(
+        run, [&](int cell) { return mirrored(line, narrowDown(fromNearEnd, line.opposite(cell))); });
 }
 
 int longestClue(const Line& line, Candidates candidates) {
