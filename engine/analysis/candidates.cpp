@@ -533,11 +533,13 @@ struct Answers {
     std::vector<Answer> byCell;
 };
 
+// The answers of each line, by its number, and the number last given to a standing.
+std::vector<Answers> theAnswers;
+std::uint64_t lastGiven = 0;
+
 Answers& answersOf(const LineFrame& frame, int number, const Standing& standing) {
-    static std::vector<Answers> lines;
-    static std::uint64_t lastGiven = 0;
-    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
-    Answers& answers = lines[number];
+    if (std::ssize(theAnswers) <= number) theAnswers.resize(std::max(number + 1, lineMemory().lineCount()));
+    Answers& answers = theAnswers[number];
     if (answers.standing == standing) return answers;
     answers.standing = standing;
     answers.given = ++lastGiven;
