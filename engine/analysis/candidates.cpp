@@ -296,25 +296,29 @@ private:
     // Mostly the walk has already gone past the limit. Kept out of the question, the walk leaves it small
     // enough to be built into the questions that ask it.
     [[gnu::noinline]] void walkTo(const LineFrame& frame, const CellWords& cells, int limit) {
-        while (!isStopped_ && p_ <= limit) walkOn(frame, cells);
-    }
-    void walkOn(const LineFrame& frame, const CellWords& cells) {
         const Line& line = frame.line;
-        const Run run = cells.blackRunFrom(p_);
-        p_ = run.first;
-        if (p_ >= line.length()) return;
-        const int clue = firstToHold(frame, next_, run.length());
-        if (clue > frame.lastRemaining()) {
-            runs_.push({run, next_, clue, run.last + 2});
-            isStopped_ = true;
-            return;
+        const int lastRemaining = frame.lastRemaining();
+        int p = p_;
+        int next = next_;
+        while (p <= limit) {
+            const Run run = cells.blackRunFrom(p);
+            p = run.first;
+            if (p >= line.length()) break;
+            const int clue = firstToHold(frame, next, run.length());
+            if (clue > lastRemaining) {
+                runs_.push({run, next, clue, run.last + 2});
+                isStopped_ = true;
+                break;
+            }
+            const int clueBefore = next;
+            next = clue + 1;
+            const int end = p + line.clue(clue) - 1;
+            // Only the walk from the far end notices that a white cell cuts the block short.
+            p = (line.isMirrored() ? std::min(line.find(Cell::White, p + 1, end), end) + 1 : end + 1) + 1;
+            runs_.push({run, clueBefore, clue, p});
         }
-        const int clueBefore = next_;
-        next_ = clue + 1;
-        const int end = p_ + line.clue(clue) - 1;
-        // Only the walk from the far end notices that a white cell cuts the block short.
-        p_ = (line.isMirrored() ? std::min(line.find(Cell::White, p_ + 1, end), end) + 1 : end + 1) + 1;
-        runs_.push({run, clueBefore, clue, p_});
+        p_ = p;
+        next_ = next;
     }
 
     int next_ = 0;
