@@ -17,9 +17,9 @@ namespace {
 // the first of them; when the frame changes, it starts again.
 
 // The black and white cells of a line, read from the line memory's copy of its cells, two bits a cell, and
-// seen from one end. The walks below look for the next black cell, and for the last white cell within a run's
-// reach, a word of 32 cells at a time, which pays in the long stretches without one. The white cell that the
-// packing looks for lies so near that reading the cells one by one costs less.
+// seen from one end. The walks below look for the next black cell and the end of its run, and for the last
+// white cell within a run's reach, a word of 32 cells at a time, which pays in the long stretches without
+// one. The white cell that the packing looks for lies so near that reading the cells one by one costs less.
 class CellWords {
 public:
     CellWords(const Line& line, bool isFromEnd)
