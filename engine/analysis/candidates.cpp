@@ -17,9 +17,9 @@ namespace {
 // the first of them; when the frame changes, it starts again.
 
 // The black and white cells of a line, read from the line memory's copy of its cells, two bits a cell, and
-// seen from one end. The walks below look for the next black cell, and for the last white cell within a run's
-// reach, a word of 32 cells at a time, which pays in the long stretches without one. The white cell that the
-// packing looks for lies so near that reading the cells one by one costs less.
+// seen from one end. The walks below look for the next black cell and the end of its run, and for the last
+// white cell within a run's reach, a word of 32 cells at a time, which pays in the long stretches without
+// one. The white cell that the packing looks for lies so near that reading the cells one by one costs less.
 class CellWords {
 public:
     CellWords(const Line& line, bool isFromEnd)
@@ -34,26 +34,72 @@ public:
         if (!isFromEnd_) return previous(Kind::White, from, to);
         return opposite(next(Kind::White, opposite(from), opposite(to)));
     }
-    // As Line::runEnd to the end of the line.
-    int runEnd(int p) const {
-        if (!isFromEnd_) return next(Kind::NotBlack, p + 1, length_ - 1) - 1;
-        return opposite(previous(Kind::NotBlack, opposite(p) - 1, 0) + 1);
+    // As Line::find for a black cell from `from` to the end of the line, and Line::runEnd from that cell, in
+    // one reading of the words. When there is no such cell, the run's first cell lies beyond the line.
+    Run blackRunFrom(int from) const {
+        if (!isFromEnd_) return blackRunUpFrom(from);
+        const Run run = blackRunDownFrom(opposite(from));
+        return {opposite(run.first), opposite(run.last)};
     }
 
 private:
     static constexpr int kCellsPerWord = 32;
     static constexpr std::uint64_t kLowBits = 0x5555555555555555U;
 
-    enum class Kind { Black, NotBlack, White };
+    enum class Kind { Black, White };
 
     int opposite(int p) const { return length_ - 1 - p; }
+
+    // The first black cell from `from` on, up to the end of the line, and the last of the black cells that
+    // follow it. The words go on after the last cell with blank ones.
+    Run blackRunUpFrom(int from) const {
+        const int last = length_ - 1;
+        if (from > last) return {from, from};
+        from = std::max(from, 0);
+        const int lastWord = last / kCellsPerWord;
+        int word = from / kCellsPerWord;
+        std::uint64_t black = cellsIn(word, Kind::Black) & (~std::uint64_t{0} << (from % kCellsPerWord * 2));
+        while (black == 0) {
+            if (++word > lastWord) return {length_, length_};
+            black = cellsIn(word, Kind::Black);
+        }
+        const int bit = std::countr_zero(black);
+        const int first = word * kCellsPerWord + bit / 2;
+        if (first > last) return {length_, length_};
+        std::uint64_t notBlack = ~black & kLowBits & (~std::uint64_t{0} << bit);
+        while (notBlack == 0) {
+            if (++word > lastWord) return {first, last};
+            notBlack = ~cellsIn(word, Kind::Black) & kLowBits;
+        }
+        return {first, std::min(word * kCellsPerWord + std::countr_zero(notBlack) / 2 - 1, last)};
+    }
+    // Likewise the last black cell from `from` down to the start of the line, as `first`, and the first of
+    // the black cells that lead up to it, as `last`.
+    Run blackRunDownFrom(int from) const {
+        if (from < 0) return {from, from};
+        from = std::min(from, length_ - 1);
+        int word = from / kCellsPerWord;
+        std::uint64_t black =
+            cellsIn(word, Kind::Black) & (~std::uint64_t{0} >> (63 - from % kCellsPerWord * 2));
+        while (black == 0) {
+            if (--word < 0) return {-1, -1};
+            black = cellsIn(word, Kind::Black);
+        }
+        const int bit = 63 - std::countl_zero(black);
+        const int first = word * kCellsPerWord + bit / 2;
+        std::uint64_t notBlack = ~black & kLowBits & ((std::uint64_t{1} << bit) - 1);
+        while (notBlack == 0) {
+            if (--word < 0) return {first, 0};
+            notBlack = ~cellsIn(word, Kind::Black) & kLowBits;
+        }
+        return {first, word * kCellsPerWord + (63 - std::countl_zero(notBlack)) / 2 + 1};
+    }
 
     // The low bit of each cell of the word that is of the kind.
     std::uint64_t cellsIn(int word, Kind kind) const {
         const std::uint64_t cells = words_[word];
         switch (kind) {
             case Kind::Black: return cells & ~(cells >> 1) & kLowBits;
-            case Kind::NotBlack: return ~(cells & ~(cells >> 1)) & kLowBits;
             case Kind::White: return cells >> 1 & ~cells & kLowBits;
         }
         return 0;
@@ -164,8 +210,9 @@ public:
 
     // Flags a contradiction when the clues cannot be packed up to the cell.
     int highestBy(const LineFrame& frame, int cell) {
-        while (steps_.back().gap < cell && steps_.back().highest < frame.lastRemaining() && !fails_)
-            walkOn(frame);
+        const int lastRemaining = frame.lastRemaining();
+        for (Step last = steps_.back(); last.gap < cell && last.highest < lastRemaining && !fails_;)
+            last = walkOn(frame, last);
         const int before = steps_.countUpTo(cell - 1, [](const Step& step) { return step.gap; });
         if (before < steps_.size()) return steps_[before].highest;
         if (fails_) flagContradiction();
@@ -180,18 +227,21 @@ public:
     void placeIn(Step* room) { steps_.placeIn(room); }
 
 private:
-    void walkOn(const LineFrame& frame) {
+    // Gives the last step, which is `last` itself when the clues cannot be packed any further.
+    Step walkOn(const LineFrame& frame, Step last) {
         const Line& line = frame.line;
-        const auto [gap, highest] = steps_.back();
-        const int end = gap + line.clue(highest + 1);
-        const int white = line.find(Cell::White, gap + 1, end);
+        const int end = last.gap + line.clue(last.highest + 1);
+        const int white = line.find(Cell::White, last.gap + 1, end);
         if (white <= end) {
-            steps_.push({white, highest});
+            last.gap = white;
         } else if (end >= line.length()) {
             fails_ = true;
+            return last;
         } else {
-            steps_.push({white, highest + 1});
+            last = {white, last.highest + 1};
         }
+        steps_.push(last);
+        return last;
     }
 
     Trail<Step> steps_;
@@ -219,7 +269,7 @@ public:
     // The lowest clue left for the cell. Flags a contradiction when some run has none.
     int lowestAfter(const LineFrame& frame, const CellWords& cells, int cell, int reach) {
         const int limit = cells.findWhiteBack(cell, std::max(cell - reach + 1, frame.firstOpen)) - 1;
-        while (!isStopped_ && p_ <= limit) walkOn(frame, cells);
+        if (!isStopped_ && p_ <= limit) walkTo(frame, cells, limit);
         if (limit <= frame.firstOpen) return frame.firstRemaining();
         const int before = runs_.countUpTo(limit, [](const Walked& run) { return run.cells.first; });
         if (before == 0) return frame.firstRemaining();
@@ -243,23 +293,32 @@ public:
     void placeIn(Walked* room) { runs_.placeIn(room); }
 
 private:
-    void walkOn(const LineFrame& frame, const CellWords& cells) {
+    // Mostly the walk has already gone past the limit. Kept out of the question, the walk leaves it small
+    // enough to be built into the questions that ask it.
+    [[gnu::noinline]] void walkTo(const LineFrame& frame, const CellWords& cells, int limit) {
         const Line& line = frame.line;
-        p_ = cells.findBlack(p_, line.length() - 1);
-        if (p_ >= line.length()) return;
-        const Run run{p_, cells.runEnd(p_)};
-        const int clue = firstToHold(frame, next_, run.length());
-        if (clue > frame.lastRemaining()) {
-            runs_.push({run, next_, clue, run.last + 2});
-            isStopped_ = true;
-            return;
+        const int lastRemaining = frame.lastRemaining();
+        int p = p_;
+        int next = next_;
+        while (p <= limit) {
+            const Run run = cells.blackRunFrom(p);
+            p = run.first;
+            if (p >= line.length()) break;
+            const int clue = firstToHold(frame, next, run.length());
+            if (clue > lastRemaining) {
+                runs_.push({run, next, clue, run.last + 2});
+                isStopped_ = true;
+                break;
+            }
+            const int clueBefore = next;
+            next = clue + 1;
+            const int end = p + line.clue(clue) - 1;
+            // Only the walk from the far end notices that a white cell cuts the block short.
+            p = (line.isMirrored() ? std::min(line.find(Cell::White, p + 1, end), end) + 1 : end + 1) + 1;
+            runs_.push({run, clueBefore, clue, p});
         }
-        const int clueBefore = next_;
-        next_ = clue + 1;
-        const int end = p_ + line.clue(clue) - 1;
-        // Only the walk from the far end notices that a white cell cuts the block short.
-        p_ = (line.isMirrored() ? std::min(line.find(Cell::White, p_ + 1, end), end) + 1 : end + 1) + 1;
-        runs_.push({run, clueBefore, clue, p_});
+        p_ = p;
+        next_ = next;
     }
 
     int next_ = 0;
@@ -287,11 +346,14 @@ public:
 
     int lowestReaching(const LineFrame& frame, const CellWords& cells, int cell) {
         const Line& line = frame.line;
-        while (lowest_ <= line.lastClue() && (ends_.empty() || ends_.back().end <= cell)) {
+        const int lastClue = line.lastClue();
+        // The walk goes on until a clue laid ends beyond the cell.
+        for (int end = ends_.empty() ? cell : ends_.back().end; end <= cell && lowest_ <= lastClue;) {
             p_ = cells.findBlack(p_, cell);
             if (p_ > cell) break;
-            ends_.push({p_, p_ + line.clue(lowest_++)});
-            p_ = ends_.back().end + 1;
+            end = p_ + line.clue(lowest_++);
+            ends_.push({p_, end});
+            p_ = end + 1;
         }
         return frame.firstRemaining() + ends_.countUpTo(cell, [](const Laid& laid) { return laid.end; });
     }
@@ -380,6 +442,7 @@ struct Room {
 struct Walks {
     int line = -1;
     Standing standing;
+    std::uint64_t given = 0;  // the number of the answers' standing that they were last found to stand for
     int length = 0;
     int words = 0;
     std::uint64_t* contents = nullptr;  // the cells that the walks have read, as the line memory keeps them
@@ -433,14 +496,14 @@ private:
     static constexpr int kCellsPerWord = 64 / kBitsPerCell;
 };
 
-Walks& walksOf(const LineFrame& frame) {
-    static Room room;
-    static Walks walks;
-    const auto [number, version] = lineMemory().versionOf(frame.line);
-    const Standing standing = Standing::of(frame, version);
-    // The same version of a line's cells is never seen in another puzzle, so the room still fits.
-    if (walks.line == number && walks.standing == standing) return walks;
+// The walks of the line last asked about.
+Walks theWalks;
 
+// Makes the walks again for another line, or after a change of its frame or its cells. Kept apart from the
+// questions that find the walks standing, which are the most.
+[[gnu::noinline]] void walkAgain(const LineFrame& frame, int number, const Standing& standing) {
+    static Room room;
+    Walks& walks = theWalks;
     if (!room.fitsThePuzzle()) {
         room.makeForThePuzzle();
         walks = {};
@@ -451,7 +514,16 @@ Walks& walksOf(const LineFrame& frame) {
     walks.line = number;
     walks.standing = standing;
     if (!isSameFrame || !walks.catchUp(frame)) walks.start(frame);
-    return walks;
+}
+
+// `number` is the line's, `standing` that of the frame and the line's cells, and `given` the answers' number
+// for that standing.
+Walks& walksOf(const LineFrame& frame, int number, const Standing& standing, std::uint64_t given) {
+    if (theWalks.given == given) return theWalks;
+    // The same version of a line's cells is never seen in another puzzle, so the room still fits.
+    if (theWalks.line != number || !(theWalks.standing == standing)) walkAgain(frame, number, standing);
+    theWalks.given = given;
+    return theWalks;
 }
 
 // The answers given about the cells of one line. The techniques ask about the same runs one after the other.
@@ -465,13 +537,13 @@ struct Answers {
     std::vector<Answer> byCell;
 };
 
-Answers& answersOf(const LineFrame& frame) {
-    static std::vector<Answers> lines;
-    static std::uint64_t lastGiven = 0;
-    const auto [number, version] = lineMemory().versionOf(frame.line);
-    if (std::ssize(lines) <= number) lines.resize(std::max(number + 1, lineMemory().lineCount()));
-    Answers& answers = lines[number];
-    const Standing standing = Standing::of(frame, version);
+// The answers of each line, by its number, and the number last given to a standing.
+std::vector<Answers> theAnswers;
+std::uint64_t lastGiven = 0;
+
+Answers& answersOf(const LineFrame& frame, int number, const Standing& standing) {
+    if (std::ssize(theAnswers) <= number) theAnswers.resize(std::max(number + 1, lineMemory().lineCount()));
+    Answers& answers = theAnswers[number];
     if (answers.standing == standing) return answers;
     answers.standing = standing;
     answers.given = ++lastGiven;
@@ -492,8 +564,7 @@ Candidates mirrored(const Line& line, Candidates range) {
 }
 
 // The candidates of a cell in the open stretch, which is not white, with the run of `runLength` through it.
-Candidates candidatesOf(const LineFrame& frame, int cell, int runLength) {
-    Walks& walks = walksOf(frame);
+Candidates candidatesOf(Walks& walks, const LineFrame& frame, int cell, int runLength) {
     const Line& line = frame.line;
     const int lastClue = line.lastClue();
     const Candidates anyClue{0, lastClue};
@@ -539,7 +610,9 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
 
     // An answer is kept only where the checks below let the cell through, and they look at nothing that its
     // standing does not cover.
-    Answers& answers = answersOf(frame);
+    const auto [number, version] = lineMemory().versionOf(line);
+    const Standing standing = Standing::of(frame, version);
+    Answers& answers = answersOf(frame, number, standing);
     Answers::Answer& known = answers.byCell[cell];
     if (known.given == answers.given) return known.candidates;
 
@@ -558,9 +631,10 @@ Candidates narrowDown(const LineFrame& frame, int cell) {
         return anyClue;
     }
 
-    const Candidates candidates = candidatesOf(frame, cell, runLength);
+    const Candidates candidates =
+        candidatesOf(walksOf(frame, number, standing, answers.given), frame, cell, runLength);
     // An answer that has decided a cell or found a contradiction would not be given again.
-    if (!contradicted() && lineMemory().versionOf(line).stamp == answers.standing.version) {
+    if (!contradicted() && lineMemory().versionOf(line).stamp == version) {
         known = {answers.given, candidates};
     }
     return candidates;
@@ -587,11 +661,29 @@ Candidates RunOwners::reachingLastCell() const {
     return {std::max(ofFirstCell.first, ofLastCell.first), ofFirstCell.last};
 }
 
+namespace {
+
+// As runRange for the first and then the last cell of the run, where `ask` narrows a cell down.
+template <typename Ask>
+std::optional<RunOwners> askAboutBothEnds(Run run, Ask ask) {
+    const Candidates first = ask(run.first);
+    if (contradicted()) return std::nullopt;
+    if (run.length() == 1) return RunOwners{first, first};
+    const Candidates last = ask(run.last);
+    if (contradicted()) return std::nullopt;
+    return RunOwners{first, last};
+}
+
+}  // namespace
+
 std::optional<RunOwners> ownersOf(const LineFrame& frame, Run run) {
-    const std::optional<Candidates> first = runRange(frame, run.first);
-    const std::optional<Candidates> last = run.length() > 1 ? runRange(frame, run.last) : first;
-    if (!first || !last) return std::nullopt;
-    return RunOwners{*first, *last};
+    if (contradicted()) return std::nullopt;
+    const Line& line = frame.line;
+    if (!line.isMirrored()) return askAboutBothEnds(run, [&](int cell) { return narrowDown(frame, cell); });
+    // The line is seen from its near end once for both cells.
+    const LineFrame fromNearEnd = frame.mirrored();
+    return askAboutBothEnds(
+        run, [&](int cell) { return mirrored(line, narrowDown(fromNearEnd, line.opposite(cell))); });
 }
 
 int longestClue(const Line& line, Candidates candidates) {
