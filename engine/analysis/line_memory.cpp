@@ -81,10 +81,10 @@ void LineMemory::catchUpWithDoneFlags() {
     if (sameBytes(rows, puzzle.rowDone, height_) && sameBytes(columns, puzzle.columnDone, width_)) return;
     std::copy_n(puzzle.rowDone, height_, rows);
     std::copy_n(puzzle.columnDone, width_, columns);
-    std::ranges::fill(isDone_, 0);
-    isDone_.back() = ~std::uint64_t{0} << (lineCount_ % 64);
+    for (int word = 0; word < wordsOfLines_; ++word) doneBits(word) = 0;
+    doneBits(wordsOfLines_ - 1) = ~std::uint64_t{0} << (lineCount_ % 64);
     for (int line = 0; line < lineCount_; ++line) {
-        if (done_[line] != 0) isDone_[line / 64] |= std::uint64_t{1} << (line % 64);
+        if (done_[line] != 0) doneBits(line / 64) |= std::uint64_t{1} << (line % 64);
     }
 }
 
@@ -112,7 +112,8 @@ void LineMemory::forgetLookUp(int line) {
     records_[line].isLookedUp = false;
     const auto number = static_cast<unsigned>(line);
     const std::uint64_t bit = std::uint64_t{1} << (number % 64);
-    for (std::vector<std::uint64_t>& idle : idle_) idle[number / 64] &= ~bit;
+    std::uint64_t* const idle = &idleBits(0, static_cast<int>(number / 64));
+    for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) idle[technique] &= ~bit;
 }
 
 void LineMemory::keepBeforeProbes() {
@@ -152,14 +153,15 @@ void LineMemory::lookUp(int line) {
     const TechniqueSet fruitless = *record.fruitless;
     const auto number = static_cast<unsigned>(line);
     const std::uint64_t bit = std::uint64_t{1} << (number % 64);
+    std::uint64_t* const idle = &idleBits(0, static_cast<int>(number / 64));
     for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) {
-        if (includes(fruitless, technique)) idle_[technique][number / 64] |= bit;
+        if (includes(fruitless, technique)) idle[technique] |= bit;
     }
 }
 
 void LineMemory::noteFruitless(int line, std::size_t technique) {
     *records_[line].fruitless |= TechniqueSet{1} << technique;
-    idle_[technique][line / 64] |= std::uint64_t{1} << (line % 64);
+    idleBits(technique, line / 64) |= std::uint64_t{1} << (line % 64);
 }
 
 TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
@@ -228,15 +230,11 @@ void LineMemory::startAfresh() {
     if (std::ssize(records_) < lineCount_) records_.resize(lineCount_);
     for (int line = 0; line < lineCount_; ++line) records_[line].startAfresh(++lastVersion_);
 
-    const int wordsOfLines = lineCount_ / 64 + 1;
-    const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % 64);
     done_.assign(lineCount_, 0);
-    isDone_.assign(wordsOfLines, 0);
-    isDone_.back() = pastTheLast;
-    for (std::vector<std::uint64_t>& idle : idle_) {
-        idle.assign(wordsOfLines, 0);
-        idle.back() = pastTheLast;
-    }
+    wordsOfLines_ = lineCount_ / 64 + 1;
+    lineBits_.assign(wordsOfLines_ * kBitsOfLines, 0);
+    const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % 64);
+    std::fill_n(&doneBits(wordsOfLines_ - 1), kBitsOfLines, pastTheLast);
 }
 
 }  // namespace engine

@@ -60,7 +60,7 @@ public:
         if (width_ != puzzle.width || height_ != puzzle.height) return;
         const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
         done_[number] = kSet;
-        isDone_[number / 64] |= std::uint64_t{1} << (number % 64);
+        doneBits(number / 64) |= std::uint64_t{1} << (number % 64);
     }
 
     // Calls visit(axis, index) for each unfinished line in which the technique is not known to find nothing,
@@ -117,7 +117,16 @@ private:
 
     int lineOfRow(int row) const { return row; }
     int lineOfColumn(int col) const { return height_ + col; }
-    bool isDone(int line) const { return (isDone_[line / 64] >> (line % 64) & 1) != 0; }
+    // The bits of 64 lines, from the first line of a multiple of 64 on.
+    std::uint64_t& doneBits(int word) { return lineBits_[word * kBitsOfLines]; }
+    std::uint64_t doneBits(int word) const { return lineBits_[word * kBitsOfLines]; }
+    std::uint64_t& idleBits(std::size_t technique, int word) {
+        return lineBits_[word * kBitsOfLines + 1 + technique];
+    }
+    std::uint64_t idleBits(std::size_t technique, int word) const {
+        return lineBits_[word * kBitsOfLines + 1 + technique];
+    }
+    bool isDone(int line) const { return (doneBits(line / 64) >> (line % 64) & 1) != 0; }
     std::uint64_t* contentsOf(int line) { return &contents_[line * words_]; }
     bool hasKeptContents(int line) const;
 
@@ -143,13 +152,15 @@ private:
     std::vector<Clue> columnClues_;
     std::vector<Cell> board_;
     std::vector<DoneFlag> done_;
-    std::vector<std::uint64_t> isDone_;  // a bit for each line, from done_; the bits past the last are set
     std::vector<std::uint64_t> contents_;
     std::vector<std::uint64_t> keptContents_;  // each line's contents before the probes
     std::vector<Record> records_;
-    // For each technique, a bit for each line in which it is known to find nothing. The bits past the last
-    // line are set.
-    std::vector<std::uint64_t> idle_[kTechniqueCount];
+    // For each 64 lines, a word with a bit for each that is done (from done_), then a word for each technique
+    // with a bit for each line in which it is known to find nothing: what a line's change clears lies together.
+    // The bits past the last line are set.
+    static constexpr int kBitsOfLines = 1 + static_cast<int>(kTechniqueCount);
+    int wordsOfLines_ = 0;
+    std::vector<std::uint64_t> lineBits_;
 };
 
 // The library's one memory, which the cell writer and the techniques share.
@@ -174,19 +185,18 @@ void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
 }
 
 inline int LineMemory::nextWithWork(std::size_t technique, int from) const {
-    const std::vector<std::uint64_t>& idle = idle_[technique];
     const bool visitsAll = contradicted();
-    const auto unfinished = [&](std::size_t word) {
-        return ~isDone_[word] & (visitsAll ? ~std::uint64_t{0} : ~idle[word]);
+    const auto unfinished = [&](int word) {
+        return ~doneBits(word) & (visitsAll ? ~std::uint64_t{0} : ~idleBits(technique, word));
     };
-    auto word = static_cast<std::size_t>(from / 64);
-    if (word >= idle.size()) return lineCount_;
+    int word = from / 64;
+    if (word >= wordsOfLines_) return lineCount_;
     std::uint64_t pending = unfinished(word) & (~std::uint64_t{0} << (from % 64));
     while (pending == 0) {
-        if (++word == idle.size()) return lineCount_;
+        if (++word == wordsOfLines_) return lineCount_;
         pending = unfinished(word);
     }
-    return static_cast<int>(word * 64) + std::countr_zero(pending);
+    return word * 64 + std::countr_zero(pending);
 }
 
 }  // namespace engine
