@@ -84,7 +84,7 @@ void LineMemory::catchUpWithDoneFlags() {
     for (int word = 0; word < wordsOfLines_; ++word) doneBits(word) = 0;
     doneBits(wordsOfLines_ - 1) = ~std::uint64_t{0} << (lineCount_ % 64);
     for (int line = 0; line < lineCount_; ++line) {
-        if (done_[line] != 0) doneBits(line / 64) |= std::uint64_t{1} << (line % 64);
+        if (done_[line] != 0) doneBits(wordOf(line)) |= bitOf(line);
     }
 }
 
@@ -110,10 +110,8 @@ void LineMemory::flip(int line, int p, int bits) {
 
 void LineMemory::forgetLookUp(int line) {
     records_[line].isLookedUp = false;
-    const auto number = static_cast<unsigned>(line);
-    const std::uint64_t bit = std::uint64_t{1} << (number % 64);
-    std::uint64_t* const idle = &idleBits(0, static_cast<int>(number / 64));
-    for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) idle[technique] &= ~bit;
+    std::uint64_t* const idle = &idleBits(0, wordOf(line));
+    for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) idle[technique] &= ~bitOf(line);
 }
 
 void LineMemory::keepBeforeProbes() {
@@ -151,17 +149,15 @@ void LineMemory::lookUp(int line) {
     }
     record.isLookedUp = true;
     const TechniqueSet fruitless = *record.fruitless;
-    const auto number = static_cast<unsigned>(line);
-    const std::uint64_t bit = std::uint64_t{1} << (number % 64);
-    std::uint64_t* const idle = &idleBits(0, static_cast<int>(number / 64));
+    std::uint64_t* const idle = &idleBits(0, wordOf(line));
     for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) {
-        if (includes(fruitless, technique)) idle[technique] |= bit;
+        if (includes(fruitless, technique)) idle[technique] |= bitOf(line);
     }
 }
 
 void LineMemory::noteFruitless(int line, std::size_t technique) {
     *records_[line].fruitless |= TechniqueSet{1} << technique;
-    idleBits(technique, line / 64) |= std::uint64_t{1} << (line % 64);
+    idleBits(technique, wordOf(line)) |= bitOf(line);
 }
 
 TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {

@@ -60,7 +60,7 @@ public:
         if (width_ != puzzle.width || height_ != puzzle.height) return;
         const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
         done_[number] = kSet;
-        doneBits(number / 64) |= std::uint64_t{1} << (number % 64);
+        doneBits(wordOf(number)) |= bitOf(number);
     }
 
     // Calls visit(axis, index) for each unfinished line in which the technique is not known to find nothing,
@@ -117,16 +117,20 @@ private:
 
     int lineOfRow(int row) const { return row; }
     int lineOfColumn(int col) const { return height_ + col; }
-    // The bits of 64 lines, from the first line of a multiple of 64 on.
-    std::uint64_t& doneBits(int word) { return lineBits_[word * kBitsOfLines]; }
-    std::uint64_t doneBits(int word) const { return lineBits_[word * kBitsOfLines]; }
-    std::uint64_t& idleBits(std::size_t technique, int word) {
+    // A line's bit and the word of 64 lines that holds it. Its number is never negative, which spares the
+    // division its sign.
+    static unsigned wordOf(int line) { return static_cast<unsigned>(line) / 64; }
+    static std::uint64_t bitOf(int line) { return std::uint64_t{1} << (static_cast<unsigned>(line) % 64); }
+    // The bits of the word's 64 lines.
+    std::uint64_t& doneBits(unsigned word) { return lineBits_[word * kBitsOfLines]; }
+    std::uint64_t doneBits(unsigned word) const { return lineBits_[word * kBitsOfLines]; }
+    std::uint64_t& idleBits(std::size_t technique, unsigned word) {
         return lineBits_[word * kBitsOfLines + 1 + technique];
     }
-    std::uint64_t idleBits(std::size_t technique, int word) const {
+    std::uint64_t idleBits(std::size_t technique, unsigned word) const {
         return lineBits_[word * kBitsOfLines + 1 + technique];
     }
-    bool isDone(int line) const { return (doneBits(line / 64) >> (line % 64) & 1) != 0; }
+    bool isDone(int line) const { return (doneBits(wordOf(line)) & bitOf(line)) != 0; }
     std::uint64_t* contentsOf(int line) { return &contents_[line * words_]; }
     bool hasKeptContents(int line) const;
 
@@ -156,9 +160,9 @@ private:
     std::vector<std::uint64_t> keptContents_;  // each line's contents before the probes
     std::vector<Record> records_;
     // For each 64 lines, a word with a bit for each that is done (from done_), then a word for each technique
-    // with a bit for each line in which it is known to find nothing: what a line's change clears lies together.
-    // The bits past the last line are set.
-    static constexpr int kBitsOfLines = 1 + static_cast<int>(kTechniqueCount);
+    // with a bit for each line in which it is known to find nothing: what a line's change clears lies
+    // together. The bits past the last line are set.
+    static constexpr unsigned kBitsOfLines = 1 + kTechniqueCount;
     int wordsOfLines_ = 0;
     std::vector<std::uint64_t> lineBits_;
 };
@@ -186,17 +190,18 @@ void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
 
 inline int LineMemory::nextWithWork(std::size_t technique, int from) const {
     const bool visitsAll = contradicted();
-    const auto unfinished = [&](int word) {
+    const auto unfinished = [&](unsigned word) {
         return ~doneBits(word) & (visitsAll ? ~std::uint64_t{0} : ~idleBits(technique, word));
     };
-    int word = from / 64;
-    if (word >= wordsOfLines_) return lineCount_;
-    std::uint64_t pending = unfinished(word) & (~std::uint64_t{0} << (from % 64));
+    const auto words = static_cast<unsigned>(wordsOfLines_);
+    unsigned word = wordOf(from);
+    if (word >= words) return lineCount_;
+    std::uint64_t pending = unfinished(word) & ~(bitOf(from) - 1);
     while (pending == 0) {
-        if (++word == wordsOfLines_) return lineCount_;
+        if (++word == words) return lineCount_;
         pending = unfinished(word);
     }
-    return word * 64 + std::countr_zero(pending);
+    return static_cast<int>(word * 64) + std::countr_zero(pending);
 }
 
 }  // namespace engine
