@@ -170,7 +170,7 @@ TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
         // Grown, the table is filled again from the entries.
         slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 4 * (count_ + 1))), 0);
         for (std::uint32_t entry = 0; entry < count_; ++entry) {
-            std::size_t slot = hashOf(contentsOf(entry, words), words) & (slots_.size() - 1);
+            std::size_t slot = firstSlotOf(contentsOf(entry, words), words);
             while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
             slots_[slot] = entry + 1;
         }
@@ -183,8 +183,14 @@ TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
     return entries_.emplace_back(0);
 }
 
+std::size_t LineMemory::Seen::firstSlotOf(const std::uint64_t* contents, int words) const {
+    // The high bits of a product depend on every bit of what was multiplied, its low bits only on the low
+    // ones: in those the last cells of each word would have no say.
+    return hashOf(contents, words) >> (64 - std::countr_zero(slots_.size()));
+}
+
 std::size_t LineMemory::Seen::slotOf(const std::uint64_t* contents, int words) const {
-    std::size_t slot = hashOf(contents, words) & (slots_.size() - 1);
+    std::size_t slot = firstSlotOf(contents, words);
     for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
         if (sameWords(contentsOf(slots_[slot] - 1, words), contents, words)) break;
     }

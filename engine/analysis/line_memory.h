@@ -84,6 +84,8 @@ private:
         void clear();
 
     private:
+        // Where the search for the contents begins.
+        std::size_t firstSlotOf(const std::uint64_t* contents, int words) const;
         // The slot that holds the contents, or else the free one where they would go.
         std::size_t slotOf(const std::uint64_t* contents, int words) const;
         const std::uint64_t* contentsOf(std::uint32_t entry, int words) const {
