@@ -26,6 +26,7 @@ public:
         if (puzzle_ == memory.puzzleNumber()) return;
         puzzle_ = memory.puzzleNumber();
         facts_.clear();
+        facts_.reserve(static_cast<std::size_t>(memory.lineCount()));
         clues_.resize(ClueFacts::roomOfAxis(Axis::Rows) + ClueFacts::roomOfAxis(Axis::Columns));
         Clue* room = clues_.data();
         for (const Axis axis : {Axis::Rows, Axis::Columns}) {
