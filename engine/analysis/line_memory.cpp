@@ -116,6 +116,7 @@ void LineMemory::forgetLookUp(int line) {
 
 void LineMemory::keepBeforeProbes() {
     if (width_ != puzzle.width || height_ != puzzle.height) return;
+    lastRestored_ = lastVersion_;
     keptContents_ = contents_;
     for (int line = 0; line < lineCount_; ++line) {
         Record& record = records_[line];
@@ -124,6 +125,31 @@ void LineMemory::keepBeforeProbes() {
         record.kept = *record.fruitless;
         record.fruitless = &record.kept;
     }
+}
+
+void LineMemory::followRestoredRows() {
+    if (width_ != puzzle.width || height_ != puzzle.height) return;
+    // Four cells are compared at once, and only those that differ are followed.
+    constexpr int kCellsPerGroup = sizeof(std::uint64_t) / sizeof(Cell);
+    const int wholeGroups = width_ / kCellsPerGroup * kCellsPerGroup;
+    const auto groupAt = [](const Cell* cells) {
+        std::uint64_t group = 0;
+        std::memcpy(&group, cells, sizeof(group));
+        return group;
+    };
+    const auto followCells = [&](int row, int from, int to) {
+        for (int col = from; col <= to; ++col) follow(col, row);
+    };
+    for (int row = 0; row < height_; ++row) {
+        if (records_[lineOfRow(row)].version <= lastRestored_) continue;
+        const Cell* const held = &board_[row * width_];
+        const Cell* const cells = puzzle.board + row * width_;
+        for (int col = 0; col < wholeGroups; col += kCellsPerGroup) {
+            if (groupAt(held + col) != groupAt(cells + col)) followCells(row, col, col + kCellsPerGroup - 1);
+        }
+        followCells(row, wholeGroups, width_ - 1);
+    }
+    lastRestored_ = lastVersion_;
 }
 
 bool LineMemory::hasKeptContents(int line) const {

@@ -33,6 +33,10 @@ public:
     // now, often many times over, so what is known of those is kept beside each line, where a look-up finds
     // it without its table.
     void keepBeforeProbes();
+    // After the board has been put back whole from the snapshot: follows the rows in which it has followed a
+    // change since it last did so, or since keepBeforeProbes. Only those can differ from what it holds, but
+    // for the program's own writes, which the next catchUp finds as ever.
+    void followRestoredRows();
 
     struct Version {
         int line = 0;
@@ -149,6 +153,7 @@ private:
     void startAfresh();
 
     std::uint64_t lastVersion_ = 0;
+    std::uint64_t lastRestored_ = 0;  // the last version at the end of followRestoredRows or keepBeforeProbes
     std::uint64_t puzzleNumber_ = 0;
     int width_ = 0;
     int height_ = 0;
