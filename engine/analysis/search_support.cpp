@@ -72,8 +72,9 @@ void MotoMoto(std::int16_t* probeBlackMask, DoneFlag* rowDone, const DoneFlag* r
     if (!contradicted()) {
         const Cell* const board = puzzle.board;
         for (int at = 0, count = cellCount(); at < count; ++at) {
-            probeBlackMask[at] =
-                static_cast<std::int16_t>((probeBlackMask[at] != 0) | (board[at] == Cell::Black));
+            // Or-ed with all ones where the cell is black, the mask is not 0 where it is to be 1.
+            const auto black = static_cast<std::int16_t>(-(board[at] == Cell::Black));
+            probeBlackMask[at] = static_cast<std::int16_t>((probeBlackMask[at] | black) != 0);
         }
     }
     restoreBoard();
