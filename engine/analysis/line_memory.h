@@ -33,9 +33,9 @@ public:
     // now, often many times over, so what is known of those is kept beside each line, where a look-up finds
     // it without its table.
     void keepBeforeProbes();
-    // After the board has been put back whole from the snapshot: follows the rows in which it has followed a
-    // change since it last did so, or since keepBeforeProbes. Only those can differ from what it holds, but
-    // for the program's own writes, which the next catchUp finds as ever.
+    // After the board has been put back whole from the snapshot: follows the rows whose cells it has seen
+    // change since it last did so, or since keepBeforeProbes. The engine's own writes can have left no other
+    // row different from what it holds; a write of the program's own is found by the next catchUp, as ever.
     void followRestoredRows();
 
     struct Version {
