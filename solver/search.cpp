@@ -60,15 +60,20 @@ int counted(From from, int step, int count) {
 }  // namespace
 
 Search::Search(PuzzleArrays& puzzle, SearchMemory& memory, SolverObserver& observer)
-    : puzzle_(puzzle),
-      memory_(memory),
-      observer_(observer),
-      RowDoneSaved(puzzle.height(), 1),
-      ColDoneSaved(puzzle.width(), 1),
-      ProbeState(puzzle.width(), puzzle.height()),
-      ProbeBlackMask(puzzle.width(), puzzle.height()) {}
+    : puzzle_(puzzle), memory_(memory), observer_(observer) {}
+
+// Most puzzles are solved by the techniques alone, so the room for the probes is made at the first search.
+void Search::makeRoom() {
+    if (hasRoom_) return;
+    hasRoom_ = true;
+    RowDoneSaved = Grid<DoneFlag>(puzzle_.height(), 1);
+    ColDoneSaved = Grid<DoneFlag>(puzzle_.width(), 1);
+    ProbeState = Grid<Cell>(puzzle_.width(), puzzle_.height());
+    ProbeBlackMask = Grid<std::int16_t>(puzzle_.width(), puzzle_.height());
+}
 
 Search::Result Search::ContradictionSearch() {
+    makeRoom();
     UseEdgeFill = true;
     puzzle_.SilentFlag = kSet;
     StokStok(puzzle_.RowDone.data(), RowDoneSaved.data(), puzzle_.ColDone.data(), ColDoneSaved.data());

@@ -43,6 +43,8 @@ private:
     std::optional<Place> untriedEdgeCell(const Scan& scan) const;
     int lineCount(const Scan& scan) const;
 
+    void makeRoom();
+
     // Probes, undoes the probe, and returns whether the cell could be decided.
     bool refute(Place place, Cell assumption);
     void ProbeCell(int col, int row, Cell value);
@@ -52,6 +54,7 @@ private:
     SolverObserver& observer_;
     int probes_ = 0;
 
+    bool hasRoom_ = false;
     Grid<DoneFlag> RowDoneSaved;
     Grid<DoneFlag> ColDoneSaved;
     Grid<Cell> ProbeState;              // the last assumption that led to no contradiction

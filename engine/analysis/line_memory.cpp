@@ -81,10 +81,10 @@ void LineMemory::catchUpWithDoneFlags() {
     if (sameBytes(rows, puzzle.rowDone, height_) && sameBytes(columns, puzzle.columnDone, width_)) return;
     std::copy_n(puzzle.rowDone, height_, rows);
     std::copy_n(puzzle.columnDone, width_, columns);
-    std::ranges::fill(isDone_, 0);
-    isDone_.back() = ~std::uint64_t{0} << (lineCount_ % 64);
+    for (int word = 0; word < wordsOfLines_; ++word) doneBits(word) = 0;
+    doneBits(wordsOfLines_ - 1) = ~std::uint64_t{0} << (lineCount_ % 64);
     for (int line = 0; line < lineCount_; ++line) {
-        if (done_[line] != 0) isDone_[line / 64] |= std::uint64_t{1} << (line % 64);
+        if (done_[line] != 0) doneBits(wordOf(line)) |= bitOf(line);
     }
 }
 
@@ -110,13 +110,13 @@ void LineMemory::flip(int line, int p, int bits) {
 
 void LineMemory::forgetLookUp(int line) {
     records_[line].isLookedUp = false;
-    const auto number = static_cast<unsigned>(line);
-    const std::uint64_t bit = std::uint64_t{1} << (number % 64);
-    for (std::vector<std::uint64_t>& idle : idle_) idle[number / 64] &= ~bit;
+    std::uint64_t* const idle = &idleBits(0, wordOf(line));
+    for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) idle[technique] &= ~bitOf(line);
 }
 
 void LineMemory::keepBeforeProbes() {
     if (width_ != puzzle.width || height_ != puzzle.height) return;
+    lastRestored_ = lastVersion_;
     keptContents_ = contents_;
     for (int line = 0; line < lineCount_; ++line) {
         Record& record = records_[line];
@@ -125,6 +125,31 @@ void LineMemory::keepBeforeProbes() {
         record.kept = *record.fruitless;
         record.fruitless = &record.kept;
     }
+}
+
+void LineMemory::followRestoredRows() {
+    if (width_ != puzzle.width || height_ != puzzle.height) return;
+    // Four cells are compared at once, and only those that differ are followed.
+    constexpr int kCellsPerGroup = sizeof(std::uint64_t) / sizeof(Cell);
+    const int wholeGroups = width_ / kCellsPerGroup * kCellsPerGroup;
+    const auto groupAt = [](const Cell* cells) {
+        std::uint64_t group = 0;
+        std::memcpy(&group, cells, sizeof(group));
+        return group;
+    };
+    const auto followCells = [&](int row, int from, int to) {
+        for (int col = from; col <= to; ++col) follow(col, row);
+    };
+    for (int row = 0; row < height_; ++row) {
+        if (records_[lineOfRow(row)].version <= lastRestored_) continue;
+        const Cell* const held = &board_[row * width_];
+        const Cell* const cells = puzzle.board + row * width_;
+        for (int col = 0; col < wholeGroups; col += kCellsPerGroup) {
+            if (groupAt(held + col) != groupAt(cells + col)) followCells(row, col, col + kCellsPerGroup - 1);
+        }
+        followCells(row, wholeGroups, width_ - 1);
+    }
+    lastRestored_ = lastVersion_;
 }
 
 bool LineMemory::hasKeptContents(int line) const {
@@ -150,16 +175,15 @@ void LineMemory::lookUp(int line) {
     }
     record.isLookedUp = true;
     const TechniqueSet fruitless = *record.fruitless;
-    const auto number = static_cast<unsigned>(line);
-    const std::uint64_t bit = std::uint64_t{1} << (number % 64);
+    std::uint64_t* const idle = &idleBits(0, wordOf(line));
     for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) {
-        if (includes(fruitless, technique)) idle_[technique][number / 64] |= bit;
+        if (includes(fruitless, technique)) idle[technique] |= bitOf(line);
     }
 }
 
 void LineMemory::noteFruitless(int line, std::size_t technique) {
     *records_[line].fruitless |= TechniqueSet{1} << technique;
-    idle_[technique][line / 64] |= std::uint64_t{1} << (line % 64);
+    idleBits(technique, wordOf(line)) |= bitOf(line);
 }
 
 TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
@@ -172,7 +196,7 @@ TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
         // Grown, the table is filled again from the entries.
         slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 4 * (count_ + 1))), 0);
         for (std::uint32_t entry = 0; entry < count_; ++entry) {
-            std::size_t slot = hashOf(contentsOf(entry, words), words) & (slots_.size() - 1);
+            std::size_t slot = firstSlotOf(contentsOf(entry, words), words);
             while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
             slots_[slot] = entry + 1;
         }
@@ -185,8 +209,14 @@ TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {
     return entries_.emplace_back(0);
 }
 
+std::size_t LineMemory::Seen::firstSlotOf(const std::uint64_t* contents, int words) const {
+    // The high bits of a product depend on every bit of what was multiplied, its low bits only on the low
+    // ones: in those the last cells of each word would have no say.
+    return hashOf(contents, words) >> (64 - std::countr_zero(slots_.size()));
+}
+
 std::size_t LineMemory::Seen::slotOf(const std::uint64_t* contents, int words) const {
-    std::size_t slot = hashOf(contents, words) & (slots_.size() - 1);
+    std::size_t slot = firstSlotOf(contents, words);
     for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
         if (sameWords(contentsOf(slots_[slot] - 1, words), contents, words)) break;
     }
@@ -228,15 +258,11 @@ void LineMemory::startAfresh() {
     if (std::ssize(records_) < lineCount_) records_.resize(lineCount_);
     for (int line = 0; line < lineCount_; ++line) records_[line].startAfresh(++lastVersion_);
 
-    const int wordsOfLines = lineCount_ / 64 + 1;
-    const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % 64);
     done_.assign(lineCount_, 0);
-    isDone_.assign(wordsOfLines, 0);
-    isDone_.back() = pastTheLast;
-    for (std::vector<std::uint64_t>& idle : idle_) {
-        idle.assign(wordsOfLines, 0);
-        idle.back() = pastTheLast;
-    }
+    wordsOfLines_ = lineCount_ / 64 + 1;
+    lineBits_.assign(wordsOfLines_ * kBitsOfLines, 0);
+    const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % 64);
+    std::fill_n(&doneBits(wordsOfLines_ - 1), kBitsOfLines, pastTheLast);
 }
 
 }  // namespace engine

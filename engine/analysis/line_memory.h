@@ -33,6 +33,10 @@ public:
     // now, often many times over, so what is known of those is kept beside each line, where a look-up finds
     // it without its table.
     void keepBeforeProbes();
+    // After the board has been put back whole from the snapshot: follows the rows whose cells it has seen
+    // change since it last did so, or since keepBeforeProbes. The engine's own writes can have left no other
+    // row different from what it holds; a write of the program's own is found by the next catchUp, as ever.
+    void followRestoredRows();
 
     struct Version {
         int line = 0;
@@ -60,7 +64,7 @@ public:
         if (width_ != puzzle.width || height_ != puzzle.height) return;
         const int number = line.isColumn() ? lineOfColumn(line.index()) : lineOfRow(line.index());
         done_[number] = kSet;
-        isDone_[number / 64] |= std::uint64_t{1} << (number % 64);
+        doneBits(wordOf(number)) |= bitOf(number);
     }
 
     // Calls visit(axis, index) for each unfinished line in which the technique is not known to find nothing,
@@ -84,6 +88,8 @@ private:
         void clear();
 
     private:
+        // Where the search for the contents begins.
+        std::size_t firstSlotOf(const std::uint64_t* contents, int words) const;
         // The slot that holds the contents, or else the free one where they would go.
         std::size_t slotOf(const std::uint64_t* contents, int words) const;
         const std::uint64_t* contentsOf(std::uint32_t entry, int words) const {
@@ -117,7 +123,20 @@ private:
 
     int lineOfRow(int row) const { return row; }
     int lineOfColumn(int col) const { return height_ + col; }
-    bool isDone(int line) const { return (isDone_[line / 64] >> (line % 64) & 1) != 0; }
+    // A line's bit and the word of 64 lines that holds it. Its number is never negative, which spares the
+    // division its sign.
+    static unsigned wordOf(int line) { return static_cast<unsigned>(line) / 64; }
+    static std::uint64_t bitOf(int line) { return std::uint64_t{1} << (static_cast<unsigned>(line) % 64); }
+    // The bits of the word's 64 lines.
+    std::uint64_t& doneBits(unsigned word) { return lineBits_[word * kBitsOfLines]; }
+    std::uint64_t doneBits(unsigned word) const { return lineBits_[word * kBitsOfLines]; }
+    std::uint64_t& idleBits(std::size_t technique, unsigned word) {
+        return lineBits_[word * kBitsOfLines + 1 + technique];
+    }
+    std::uint64_t idleBits(std::size_t technique, unsigned word) const {
+        return lineBits_[word * kBitsOfLines + 1 + technique];
+    }
+    bool isDone(int line) const { return (doneBits(wordOf(line)) & bitOf(line)) != 0; }
     std::uint64_t* contentsOf(int line) { return &contents_[line * words_]; }
     bool hasKeptContents(int line) const;
 
@@ -134,6 +153,7 @@ private:
     void startAfresh();
 
     std::uint64_t lastVersion_ = 0;
+    std::uint64_t lastRestored_ = 0;  // the last version at the end of followRestoredRows or keepBeforeProbes
     std::uint64_t puzzleNumber_ = 0;
     int width_ = 0;
     int height_ = 0;
@@ -143,13 +163,15 @@ private:
     std::vector<Clue> columnClues_;
     std::vector<Cell> board_;
     std::vector<DoneFlag> done_;
-    std::vector<std::uint64_t> isDone_;  // a bit for each line, from done_; the bits past the last are set
     std::vector<std::uint64_t> contents_;
     std::vector<std::uint64_t> keptContents_;  // each line's contents before the probes
     std::vector<Record> records_;
-    // For each technique, a bit for each line in which it is known to find nothing. The bits past the last
-    // line are set.
-    std::vector<std::uint64_t> idle_[kTechniqueCount];
+    // For each 64 lines, a word with a bit for each that is done (from done_), then a word for each technique
+    // with a bit for each line in which it is known to find nothing: what a line's change clears lies
+    // together. The bits past the last line are set.
+    static constexpr unsigned kBitsOfLines = 1 + kTechniqueCount;
+    int wordsOfLines_ = 0;
+    std::vector<std::uint64_t> lineBits_;
 };
 
 // The library's one memory, which the cell writer and the techniques share.
@@ -174,16 +196,16 @@ void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
 }
 
 inline int LineMemory::nextWithWork(std::size_t technique, int from) const {
-    const std::vector<std::uint64_t>& idle = idle_[technique];
     const bool visitsAll = contradicted();
-    const auto unfinished = [&](std::size_t word) {
-        return ~isDone_[word] & (visitsAll ? ~std::uint64_t{0} : ~idle[word]);
+    const auto unfinished = [&](unsigned word) {
+        return ~doneBits(word) & (visitsAll ? ~std::uint64_t{0} : ~idleBits(technique, word));
     };
-    auto word = static_cast<std::size_t>(from / 64);
-    if (word >= idle.size()) return lineCount_;
-    std::uint64_t pending = unfinished(word) & (~std::uint64_t{0} << (from % 64));
+    const auto words = static_cast<unsigned>(wordsOfLines_);
+    unsigned word = wordOf(from);
+    if (word >= words) return lineCount_;
+    std::uint64_t pending = unfinished(word) & ~(bitOf(from) - 1);
     while (pending == 0) {
-        if (++word == idle.size()) return lineCount_;
+        if (++word == words) return lineCount_;
         pending = unfinished(word);
     }
     return static_cast<int>(word * 64) + std::countr_zero(pending);

@@ -1,7 +1,6 @@
 // What the program's search by contradiction needs around each probe.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/analysis/line_memory.h"
 #include "engine/tessa32.h"
@@ -20,42 +19,11 @@ void copyCells(const Cell* from, Cell* to) {
     if (from != to) std::copy_n(from, cellCount(), to);
 }
 
-// Four cells are compared at once.
-using CellGroup = std::uint64_t;
-constexpr int kCellsPerGroup = sizeof(CellGroup) / sizeof(Cell);
-
-CellGroup groupAt(const Cell* cells) {
-    CellGroup group = 0;
-    std::memcpy(&group, cells, sizeof(group));
-    return group;
-}
-
-// Puts back the cells from..to of one row that differ, so that the line memory learns of each.
-void restoreCells(int row, int from, int to) {
-    const Cell* const saved = puzzle.snapshot + row * puzzle.width;
-    Cell* const cells = puzzle.board + row * puzzle.width;
-    for (int col = from; col <= to; ++col) {
-        if (cells[col] == saved[col]) continue;
-        cells[col] = saved[col];
-        lineMemory().noteWrite(col, row);
-    }
-}
-
-// Only the rows that a probe has changed are gone through, and in them only the groups of cells that differ.
+// The board is put back whole. The line memory then follows only the rows in which it has seen a cell change
+// since it last did so, which spares comparing every row with the snapshot.
 void restoreBoard() {
-    if (puzzle.snapshot == puzzle.board) return;
-    const int width = puzzle.width;
-    const int wholeGroups = width / kCellsPerGroup * kCellsPerGroup;
-    for (int row = 0; row < puzzle.height; ++row) {
-        const Cell* const saved = puzzle.snapshot + row * width;
-        const Cell* const cells = puzzle.board + row * width;
-        if (std::memcmp(saved, cells, width * sizeof(Cell)) == 0) continue;
-        for (int col = 0; col < wholeGroups; col += kCellsPerGroup) {
-            if (groupAt(cells + col) != groupAt(saved + col))
-                restoreCells(row, col, col + kCellsPerGroup - 1);
-        }
-        restoreCells(row, wholeGroups, width - 1);
-    }
+    copyCells(puzzle.snapshot, puzzle.board);
+    lineMemory().followRestoredRows();
 }
 
 bool isDecided(const Line& line, int from, int to) {
@@ -104,8 +72,9 @@ void MotoMoto(std::int16_t* probeBlackMask, DoneFlag* rowDone, const DoneFlag* r
     if (!contradicted()) {
         const Cell* const board = puzzle.board;
         for (int at = 0, count = cellCount(); at < count; ++at) {
-            probeBlackMask[at] =
-                static_cast<std::int16_t>((probeBlackMask[at] != 0) | (board[at] == Cell::Black));
+            // Or-ed with all ones where the cell is black, the mask is not 0 where it is to be 1.
+            const auto black = static_cast<std::int16_t>(-(board[at] == Cell::Black));
+            probeBlackMask[at] = static_cast<std::int16_t>((probeBlackMask[at] | black) != 0);
         }
     }
     restoreBoard();

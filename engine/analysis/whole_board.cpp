@@ -21,14 +21,19 @@ Next checkBothEnds(const Line& line) {
     return Next::Stop;
 }
 
+// The first clue of a line is 0 where its first slot is, whatever the slots after it hold.
+bool hasNoFirstClue(Axis axis, int index) {
+    const Clue* const clues = axis == Axis::Rows ? puzzle.rowClues : puzzle.columnClues;
+    return ClueFacts::slots(axis) == 0 || clues[index] == 0;
+}
+
 }  // namespace
 
 void ZeroInit() {
     for (const Axis axis : {Axis::Rows, Axis::Columns}) {
-        // The lent clues hold the first clue of every line first, side by side; no other clue is needed here.
-        const Clue* const firstClues = axis == Axis::Rows ? puzzle.rowClues : puzzle.columnClues;
         for (int index = 0; index < lineCount(axis); ++index) {
-            if (ClueFacts::slots(axis) > 0 && firstClues[index] != 0) continue;
+            if (!hasNoFirstClue(axis, index)) continue;
+            // Whitening the line and marking it done read none of its clues, which are not copied for it.
             const Line line(axis, index, ClueFacts{});
             line.fill(0, line.length() - 1, Cell::White);
             line.markDone();
