@@ -173,19 +173,83 @@ void measurePlaying(const XServer& x, const std::u16string& path, bool sound) {
                 megabytes(process, "RssAnon"), 100 * idle.cpu() / idle.wall());
 }
 
-using Solver = std::function<void(PuzzleArrays&)>;
+enum class Work { Analysis, Verification };
+
+// The solve of each, as the window runs it but with no board to draw on.
+void solveAlone(Work work, PuzzleArrays& puzzle) {
+    static SolverObserver nobody;
+    if (work == Work::Analysis) {
+        analyse(puzzle, nobody);
+        return;
+    }
+    SearchMemory memory;
+    verify(puzzle, true, memory, nobody);
+}
+
+Clues ambiguousClues() {
+    return BuildCluesFromDrawing(pictureFrom(kAmbiguous100), kAmbiguous100.side, kAmbiguous100.side);
+}
+
+// A fresh process: the window's solve is the first of its process too, which meets every page of its tables
+// for the first time, where a solve after another finds them at hand.
+void printFirstSolve(Work work) {
+    PuzzleArrays puzzle(ambiguousClues(), ClueAreas::Hidden, 0);
+    const double wallBefore = wallTime();
+    const double cpuBefore = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+    solveAlone(work, puzzle);
+    std::printf("%f %f\n", wallTime() - wallBefore, millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - cpuBefore);
+}
+
+const char* nameOf(Work work) {
+    return work == Work::Analysis ? "first-analysis" : "first-verification";
+}
+
+// Runs this program again for printFirstSolve().
+void timeFirstSolve(Work work, Runs& runs) {
+    const std::string command = QCoreApplication::applicationFilePath().toStdString() + " " + nameOf(work);
+    FILE* child = popen(command.c_str(), "r");
+    double wall = 0;
+    double cpu = 0;
+    const bool read = child && std::fscanf(child, "%lf %lf", &wall, &cpu) == 2;
+    if (!child || pclose(child) != 0 || !read)
+        throw std::runtime_error("The solve in a fresh process failed");
+    runs.add(wall, cpu);
+}
+
+// xdotool waits 12 ms after each key of a chord by default, four of them for Ctrl+T and eight for
+// Ctrl+Alt+Shift+G, which the time of the key and the report would count as the program's.
+void pressAtOnce(const XServer& x, const QString& keys) {
+    x.xdotool("key --delay 0 " + keys);
+}
 
 void printSolverRuns(const char* name, const Runs& runs) {
     std::printf("  %-28s %8.1f %8.1f %8.1f ms   %8.1f ms\n", name, runs.shortestWall(), runs.wall(),
                 runs.longestWall(), runs.shortestCpu());
 }
 
+struct Ratios {
+    std::vector<double> values;
+
+    void add(double ratio) { values.push_back(ratio); }
+    double median() const { return sorted()[values.size() / 2]; }
+    double least() const { return sorted().front(); }
+    double most() const { return sorted().back(); }
+
+private:
+    std::vector<double> sorted() const {
+        std::vector<double> copy = values;
+        std::ranges::sort(copy);
+        return copy;
+    }
+};
+
 // `open` puts the picture before the solver, `keys` start it, and a message box ends it. On a shared machine
-// one run can take half as long again as the next, so each run in the window has one without beside it, on
-// another processor at the same moment, and the ratio of the two counts.
+// one run can take half as long again as the next, so each run in the window has two without beside it, on
+// other processors at the same moment, and the ratios count: one in this process after others, one the first
+// of a fresh process as the window's is.
 //
 // What the key and the report take whatever is solved, `openSmall` shows on a picture that takes no time.
-void compareSolver(const char* name, const XServer& x, const Clues& clues, const Solver& solve,
+void compareSolver(const char* name, const XServer& x, Work work,
                    const std::function<void(RunningGame&)>& open, const QString& keys,
                    const std::function<void(RunningGame&)>& openSmall) {
     Runs around;
@@ -195,16 +259,20 @@ void compareSolver(const char* name, const XServer& x, const Clues& clues, const
         const int program = game.process().id();
         around.time([&] { return mainThreadTime(program); },
                     [&] {
-                        x.keys(keys);
+                        pressAtOnce(x, keys);
                         game.nextWindow();
                     });
     }
 
+    const Clues clues = ambiguousClues();
     Runs alone;
+    Runs first;
     Runs inWindow;
-    std::vector<double> ratios;
-    std::vector<double> ratiosWithin;
-    std::vector<double> ratiosOnProcessor;
+    Ratios ratios;
+    Ratios ratiosWithin;
+    Ratios ratiosOnProcessor;
+    Ratios ratiosToFirst;
+    Ratios ratiosToFirstWithin;
     for (int run = 0; run < kSolverRuns; ++run) {
         RunningGame game(x, kProgramFolder);
         open(game);
@@ -213,36 +281,48 @@ void compareSolver(const char* name, const XServer& x, const Clues& clues, const
         const int program = game.process().id();
 
         std::thread beside([&] {
-            alone.time([] { return millisecondsOn(CLOCK_THREAD_CPUTIME_ID); }, [&] { solve(puzzle); });
+            alone.time([] { return millisecondsOn(CLOCK_THREAD_CPUTIME_ID); },
+                       [&] { solveAlone(work, puzzle); });
         });
+        std::thread fresh([&] { timeFirstSolve(work, first); });
         inWindow.time([&] { return mainThreadTime(program); },
                       [&] {
-                          x.keys(keys);
+                          pressAtOnce(x, keys);
                           game.nextWindow();
                       });
         beside.join();
-        ratios.push_back(inWindow.lastWall() / alone.lastWall());
-        ratiosWithin.push_back((inWindow.lastWall() - around.shortestWall()) / alone.lastWall());
-        ratiosOnProcessor.push_back((inWindow.lastCpu() - around.shortestCpu()) / alone.lastCpu());
+        fresh.join();
+        const double withoutAround = inWindow.lastWall() - around.shortestWall();
+        ratios.add(inWindow.lastWall() / alone.lastWall());
+        ratiosWithin.add(withoutAround / alone.lastWall());
+        ratiosOnProcessor.add((inWindow.lastCpu() - around.shortestCpu()) / alone.lastCpu());
+        ratiosToFirst.add(inWindow.lastWall() / first.lastWall());
+        ratiosToFirstWithin.add(withoutAround / first.lastWall());
     }
-    for (auto* each : {&ratios, &ratiosWithin, &ratiosOnProcessor}) std::ranges::sort(*each);
     std::printf(
-        "%s of an ambiguous 100 x 100, %d runs beside one without a window (target: at most 1.1 times)\n",
+        "%s of an ambiguous 100 x 100, %d runs beside two without a window (target: at most 1.1 times)\n",
         name, kSolverRuns);
     std::printf("  %-28s %8s %8s %8s      %s\n", "", "shortest", "median", "longest",
                 "main thread, shortest");
-    printSolverRuns("without a window", alone);
+    printSolverRuns("without, after other solves", alone);
+    printSolverRuns("without, first of a process", first);
     printSolverRuns("from the key to the report", inWindow);
     printSolverRuns("the key and the report alone", around);
+    std::printf("  against a solve after others:\n");
     std::printf(
-        "  %.3f times as long in the window (the median ratio; %.3f to %.3f; of the shortest runs %.3f)\n",
-        ratios[ratios.size() / 2], ratios.front(), ratios.back(),
-        inWindow.shortestWall() / alone.shortestWall());
+        "    %.3f times as long in the window (the median ratio; %.3f to %.3f; of the shortest runs %.3f)\n",
+        ratios.median(), ratios.least(), ratios.most(), inWindow.shortestWall() / alone.shortestWall());
     std::printf(
-        "  %.3f times as long without the key and the report (%.3f to %.3f); on the processor %.3f (%.3f to "
-        "%.3f)\n",
-        ratiosWithin[ratiosWithin.size() / 2], ratiosWithin.front(), ratiosWithin.back(),
-        ratiosOnProcessor[ratiosOnProcessor.size() / 2], ratiosOnProcessor.front(), ratiosOnProcessor.back());
+        "    %.3f times as long without the key and the report (%.3f to %.3f); on the processor %.3f "
+        "(%.3f to %.3f)\n",
+        ratiosWithin.median(), ratiosWithin.least(), ratiosWithin.most(), ratiosOnProcessor.median(),
+        ratiosOnProcessor.least(), ratiosOnProcessor.most());
+    std::printf("  against the first solve of a process:\n");
+    std::printf("    %.3f times as long in the window (%.3f to %.3f; of the shortest runs %.3f)\n",
+                ratiosToFirst.median(), ratiosToFirst.least(), ratiosToFirst.most(),
+                inWindow.shortestWall() / first.shortestWall());
+    std::printf("    %.3f times as long without the key and the report (%.3f to %.3f)\n",
+                ratiosToFirstWithin.median(), ratiosToFirstWithin.least(), ratiosToFirstWithin.most());
 }
 
 // The window's share of a long run. Two black cells on a diagonal give a puzzle that ends as the long one
@@ -260,7 +340,6 @@ void measureSolver(const XServer& x) {
     twoCells.at(1, 1) = Cell::Black;
     const PuzzleFile small = PuzzleFile::unplayed(BuildCluesFromDrawing(twoCells, kSmallSide, kSmallSide));
     const std::u16string smallPath = x.home().write(u"small.tq4", encodePuzzle(small));
-    SolverObserver nobody;
 
     const auto play = [&](const std::u16string& path, const PuzzleFile& file) {
         return [&x, path, &file](RunningGame& game) {
@@ -269,17 +348,12 @@ void measureSolver(const XServer& x) {
             game.beginPlaying(file, {20, 20});
         };
     };
-    compareSolver(
-        "The analysis", x, puzzle.clues, [&](PuzzleArrays& arrays) { analyse(arrays, nobody); },
-        play(puzzlePath, puzzle), "ctrl+alt+shift+g", play(smallPath, small));
+    compareSolver("The analysis", x, Work::Analysis, play(puzzlePath, puzzle), "ctrl+alt+shift+g",
+                  play(smallPath, small));
 
     // A new drawing is blank, which the verification finishes at once.
     compareSolver(
-        "The verification", x, puzzle.clues,
-        [&](PuzzleArrays& arrays) {
-            SearchMemory memory;
-            verify(arrays, true, memory, nobody);
-        },
+        "The verification", x, Work::Verification,
         [&](RunningGame& game) {
             game.openEditor(kShortestSide);
             x.keys("ctrl+o");
@@ -314,12 +388,19 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QCoreApplication application(argc, argv);
     try {
+        using tessa::test::Work;
+        const std::string_view part = argc == 2 ? argv[1] : "";
+        for (const Work work : {Work::Analysis, Work::Verification}) {
+            if (part != tessa::test::nameOf(work)) continue;
+            tessa::test::printFirstSolve(work);
+            return EXIT_SUCCESS;
+        }
         if (argc > 2 ||
-            (argc == 2 && !std::set<std::string_view>{"start", "idle", "solver"}.contains(argv[1]))) {
+            (argc == 2 && !std::set<std::string_view>{"start", "idle", "solver"}.contains(part))) {
             std::fprintf(stderr, "usage: program_bench [start | idle | solver]\n");
             return 2;
         }
-        tessa::test::measure(argc == 2 ? argv[1] : "");
+        tessa::test::measure(part);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return EXIT_FAILURE;

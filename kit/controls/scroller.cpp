@@ -26,6 +26,18 @@ public:
     }
 
 protected:
+    // The style paints every pixel of a bar that does not fade, so the window need not paint what lies
+    // beneath it first, nor paint the bar again whenever it draws there, as a long run of the solver does in
+    // every frame. Fusion's polish takes that back from every widget.
+    bool event(QEvent* event) override {
+        const bool handled = QScrollBar::event(event);
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+            setAttribute(Qt::WA_OpaquePaintEvent,
+                         !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this));
+        }
+        return handled;
+    }
+
     // The bar is part of the window, so the wheel does here what it does there.
     void wheelEvent(QWheelEvent* event) override {
         QCoreApplication::sendEvent(parentWidget(), event);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>
+#include <QImage>
 
 namespace tessa {
 namespace {
@@ -78,6 +79,26 @@ TEST_F(Scroller, ABarShowsOnlyWithARangeAndLiesAtTheEdge) {
     scroller.setMax(Bar::Vertical, 0);
     EXPECT_FALSE(verticalBar().isVisible());
     EXPECT_EQ(scroller.Value(Bar::Vertical), 0);
+}
+
+// They say they are opaque, so nothing of the window beneath them is painted, and they must be.
+TEST_F(Scroller, EachStyleOfBarPaintsEveryPixelOfIt) {
+    for (const BarStyle style : {BarStyle::Regular, BarStyle::Encarta, BarStyle::Flat}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        scroller.setStyle(style);
+        for (const char* name : {"horizontalBar", "verticalBar"}) {
+            SCOPED_TRACE(name);
+            auto& bar = *window.findChild<QScrollBar*>(name);
+            EXPECT_TRUE(bar.testAttribute(Qt::WA_OpaquePaintEvent));
+            QImage painted(bar.size(), QImage::Format_RGB32);
+            painted.fill(Qt::magenta);
+            bar.render(&painted, {}, {}, QWidget::RenderFlags());
+            for (int y = 0; y < painted.height(); ++y) {
+                for (int x = 0; x < painted.width(); ++x)
+                    ASSERT_NE(painted.pixel(x, y), QColor(Qt::magenta).rgb()) << x << ", " << y;
+            }
+        }
+    }
 }
 
 // Writes its name into a log for each test message.
