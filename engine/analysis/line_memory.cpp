@@ -259,9 +259,9 @@ void LineMemory::startAfresh() {
     for (int line = 0; line < lineCount_; ++line) records_[line].startAfresh(++lastVersion_);
 
     done_.assign(lineCount_, 0);
-    wordsOfLines_ = lineCount_ / 64 + 1;
+    wordsOfLines_ = lineCount_ / kLinesPerWord + 1;
     lineBits_.assign(wordsOfLines_ * kBitsOfLines, 0);
-    const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % 64);
+    const std::uint64_t pastTheLast = ~std::uint64_t{0} << (lineCount_ % kLinesPerWord);
     std::fill_n(&doneBits(wordsOfLines_ - 1), kBitsOfLines, pastTheLast);
 }
 

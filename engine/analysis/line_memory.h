@@ -125,8 +125,11 @@ private:
     int lineOfColumn(int col) const { return height_ + col; }
     // A line's bit and the word of 64 lines that holds it. Its number is never negative, which spares the
     // division its sign.
-    static unsigned wordOf(int line) { return static_cast<unsigned>(line) / 64; }
-    static std::uint64_t bitOf(int line) { return std::uint64_t{1} << (static_cast<unsigned>(line) % 64); }
+    static constexpr int kLinesPerWord = 64;
+    static unsigned wordOf(int line) { return static_cast<unsigned>(line) / unsigned{kLinesPerWord}; }
+    static std::uint64_t bitOf(int line) {
+        return std::uint64_t{1} << (static_cast<unsigned>(line) % unsigned{kLinesPerWord});
+    }
     // The bits of the word's 64 lines.
     std::uint64_t& doneBits(unsigned word) { return lineBits_[word * kBitsOfLines]; }
     std::uint64_t doneBits(unsigned word) const { return lineBits_[word * kBitsOfLines]; }
@@ -208,7 +211,7 @@ inline int LineMemory::nextWithWork(std::size_t technique, int from) const {
         if (++word == words) return lineCount_;
         pending = unfinished(word);
     }
-    return static_cast<int>(word * 64) + std::countr_zero(pending);
+    return static_cast<int>(word) * kLinesPerWord + std::countr_zero(pending);
 }
 
 }  // namespace engine
