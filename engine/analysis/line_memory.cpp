@@ -181,9 +181,18 @@ void LineMemory::lookUp(int line) {
     }
 }
 
-void LineMemory::noteFruitless(int line, std::size_t technique) {
-    *records_[line].fruitless |= TechniqueSet{1} << technique;
+bool LineMemory::noteFruitless(int line, std::size_t technique) {
+    TechniqueSet& fruitless = *records_[line].fruitless;
+    const bool isFirst = fruitless == 0;
+    fruitless |= TechniqueSet{1} << technique;
     idleBits(technique, wordOf(line)) |= bitOf(line);
+    return isFirst;
+}
+
+void LineMemory::noteNothingToDecide(int line) {
+    *records_[line].fruitless = (TechniqueSet{1} << kTechniqueCount) - 1;
+    std::uint64_t* const idle = &idleBits(0, wordOf(line));
+    for (std::size_t technique = 0; technique < kTechniqueCount; ++technique) idle[technique] |= bitOf(line);
 }
 
 TechniqueSet& LineMemory::Seen::find(const std::uint64_t* contents, int words) {

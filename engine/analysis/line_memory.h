@@ -70,8 +70,16 @@ public:
     // Calls visit(axis, index) for each unfinished line in which the technique is not known to find nothing,
     // in their order, until it answers false. Once a contradiction is flagged every unfinished line is
     // visited, since a technique may then change cells where it would otherwise find nothing.
-    template <typename Visit>
-    void visitLinesWithWork(Technique technique, Visit visit);
+    //
+    // In a probe, the first time that a technique finds nothing in a line's contents, the contents are also
+    // judged whole: leavesNothing(axis, index, contents) answers whether every blank cell is black in some
+    // filling of the line and white in another. A technique decides only what all fillings agree on, and the
+    // check after a probe finds a contradiction only where there is no filling, so then none of them has
+    // anything to do in those contents. Outside the probes contents seldom come back, and most of those in
+    // which one technique finds nothing leave another something, so there the judging costs more than it
+    // spares.
+    template <typename Visit, typename Judge>
+    void visitLinesWithWork(Technique technique, Visit visit, Judge leavesNothing);
 
 private:
     // The contents of a line in which some technique has found nothing, and the techniques that have.
@@ -146,7 +154,9 @@ private:
     // The first line from `from` on that a technique has to visit, or the number of lines.
     int nextWithWork(std::size_t technique, int from) const;
     void lookUp(int line);
-    void noteFruitless(int line, std::size_t technique);
+    // Returns whether the technique is the first that is known to find nothing in the line's contents.
+    bool noteFruitless(int line, std::size_t technique);
+    void noteNothingToDecide(int line);
     void flip(int line, int p, int bits);
     void forgetLookUp(int line);
     void follow(int col, int row);
@@ -183,8 +193,8 @@ inline LineMemory& lineMemory() {
     return theLineMemory;
 }
 
-template <typename Visit>
-void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
+template <typename Visit, typename Judge>
+void LineMemory::visitLinesWithWork(Technique technique, Visit visit, Judge leavesNothing) {
     const auto bit = static_cast<std::size_t>(technique);
     for (int line = nextWithWork(bit, 0); line < lineCount_; line = nextWithWork(bit, line + 1)) {
         Record& record = records_[line];
@@ -193,8 +203,12 @@ void LineMemory::visitLinesWithWork(Technique technique, Visit visit) {
 
         const std::uint64_t version = record.version;
         const bool isRow = line < height_;
-        if (!visit(isRow ? Axis::Rows : Axis::Columns, isRow ? line : line - height_)) return;
-        if (record.version == version && !isDone(line) && !contradicted()) noteFruitless(line, bit);
+        const Axis axis = isRow ? Axis::Rows : Axis::Columns;
+        const int index = isRow ? line : line - height_;
+        if (!visit(axis, index)) return;
+        if (record.version != version || isDone(line) || contradicted()) continue;
+        if (noteFruitless(line, bit) && *puzzle.silent != 0 && leavesNothing(axis, index, contentsOf(line)))
+            noteNothingToDecide(line);
     }
 }
 

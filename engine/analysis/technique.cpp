@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/analysis/line_memory.h"
+#include "engine/analysis/line_solutions.h"
 
 namespace engine {
 namespace {
@@ -56,13 +57,21 @@ void visitUnfinishedLines(Technique technique, auto visit) {
     LineMemory& memory = lineMemory();
     memory.catchUp();
     keptClueFacts.catchUp(memory);
-    memory.visitLinesWithWork(technique, [&](Axis axis, int index) {
-        const Line line(axis, index, keptClueFacts.of(axis, index));
-        // A short line is read cell by cell, where reading it many cells at a time costs more than it spares.
-        constexpr int kShortLine = 20;
-        if (line.length() <= kShortLine) return visit(line) != Next::Stop;
-        return visit(line.readingContents(memory.contentsOf(line))) != Next::Stop;
-    });
+    memory.visitLinesWithWork(
+        technique,
+        [&](Axis axis, int index) {
+            const Line line(axis, index, keptClueFacts.of(axis, index));
+            // A short line is read cell by cell, where reading it many cells at a time costs more than it
+            // spares.
+            constexpr int kShortLine = 20;
+            if (line.length() <= kShortLine) return visit(line) != Next::Stop;
+            return visit(line.readingContents(memory.contentsOf(line))) != Next::Stop;
+        },
+        [](Axis axis, int index, const std::uint64_t* contents) {
+            const ClueFacts& facts = keptClueFacts.of(axis, index);
+            return leavesNothingToDecide(contents, axis == Axis::Rows ? puzzle.width : puzzle.height,
+                                         {facts.clues, static_cast<std::size_t>(facts.count)});
+        });
 }
 
 }  // namespace

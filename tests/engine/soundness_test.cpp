@@ -3,31 +3,11 @@
 #include <map>
 #include <random>
 
+#include "tests/engine/filled_lines.h"
 #include "tests/engine/lent_line.h"
 
 namespace tessa::test {
 namespace {
-
-LineClues cluesOf(const std::string& solution) {
-    LineClues clues;
-    char previous = 'x';
-    for (const char letter : solution) {
-        if (letter == '#' && previous != '#') clues.push_back(0);
-        if (letter == '#') ++clues.back();
-        previous = letter;
-    }
-    return clues;
-}
-
-// Every line of `length` cells that can be spelt with the letters.
-std::vector<std::string> allLines(int length, const std::string& letters) {
-    if (length == 0) return {""};
-    std::vector<std::string> lines;
-    for (const std::string& rest : allLines(length - 1, letters)) {
-        for (const char letter : letters) lines.push_back(letter + rest);
-    }
-    return lines;
-}
 
 bool agrees(const std::string& line, const std::string& solution) {
     return std::ranges::equal(line, solution,
