@@ -157,6 +157,12 @@ private:
     // Returns whether the technique is the first that is known to find nothing in the line's contents.
     bool noteFruitless(int line, std::size_t technique);
     void noteNothingToDecide(int line);
+    template <typename Judge>
+    [[gnu::noinline]] bool judge(int line, Judge leavesNothing) {
+        const bool isRow = line < height_;
+        return leavesNothing(isRow ? Axis::Rows : Axis::Columns, isRow ? line : line - height_,
+                             contentsOf(line));
+    }
     void flip(int line, int p, int bits);
     void forgetLookUp(int line);
     void follow(int col, int row);
@@ -196,6 +202,8 @@ inline LineMemory& lineMemory() {
 template <typename Visit, typename Judge>
 void LineMemory::visitLinesWithWork(Technique technique, Visit visit, Judge leavesNothing) {
     const auto bit = static_cast<std::size_t>(technique);
+    // The flag weighs only what judging costs, never what a technique finds, so it is read once.
+    const bool isProbe = *puzzle.silent != 0;
     for (int line = nextWithWork(bit, 0); line < lineCount_; line = nextWithWork(bit, line + 1)) {
         Record& record = records_[line];
         if (!record.isLookedUp) lookUp(line);
@@ -203,12 +211,9 @@ void LineMemory::visitLinesWithWork(Technique technique, Visit visit, Judge leav
 
         const std::uint64_t version = record.version;
         const bool isRow = line < height_;
-        const Axis axis = isRow ? Axis::Rows : Axis::Columns;
-        const int index = isRow ? line : line - height_;
-        if (!visit(axis, index)) return;
+        if (!visit(isRow ? Axis::Rows : Axis::Columns, isRow ? line : line - height_)) return;
         if (record.version != version || isDone(line) || contradicted()) continue;
-        if (noteFruitless(line, bit) && *puzzle.silent != 0 && leavesNothing(axis, index, contentsOf(line)))
-            noteNothingToDecide(line);
+        if (noteFruitless(line, bit) && isProbe && judge(line, leavesNothing)) noteNothingToDecide(line);
     }
 }
 
