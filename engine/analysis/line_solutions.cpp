@@ -143,12 +143,17 @@ public:
     }
 
 private:
-    std::array<Set, 9> stretches_;  // enough for the longest line judged
+    // A power of two for each bit of the longest clue, which is no longer than the longest line judged.
+    std::array<Set, std::bit_width(static_cast<unsigned>(kLongestJudgedLine))> stretches_;
 };
 
-// Two bits a cell, 32 cells a word: the low bit of each pair, gathered into 32 bits.
+// The line memory's contents hold two bits a cell, so a word holds 32 cells.
+constexpr int kCellsPerContentWord = 32;
+constexpr std::uint64_t kLowBitOfEachPair = 0x5555555555555555U;
+
+// The low bit of each pair of a word of contents, gathered into the word's 32 low bits.
 std::uint64_t lowBitsOfPairs(std::uint64_t word) {
-    word &= 0x5555555555555555U;
+    word &= kLowBitOfEachPair;
     word = (word | word >> 1) & 0x3333333333333333U;
     word = (word | word >> 2) & 0x0F0F0F0F0F0F0F0FU;
     word = (word | word >> 4) & 0x00FF00FF00FF00FFU;
@@ -169,12 +174,12 @@ bool judge(const std::uint64_t* contents, int n, std::span<const Clue> clues) {
 
     Set black(0);
     Set white(0);
-    for (int i = 0; i < (n + 31) / 32; ++i) {
+    for (int i = 0; i < (n + kCellsPerContentWord - 1) / kCellsPerContentWord; ++i) {
         const std::uint64_t word = contents[i];
         // A cell of another value.
-        if ((word & word >> 1 & 0x5555555555555555U) != 0) return false;
-        black = black | Set(lowBitsOfPairs(word)) << (32 * i);
-        white = white | Set(lowBitsOfPairs(word >> 1)) << (32 * i);
+        if ((word & word >> 1 & kLowBitOfEachPair) != 0) return false;
+        black = black | Set(lowBitsOfPairs(word)) << (kCellsPerContentWord * i);
+        white = white | Set(lowBitsOfPairs(word >> 1)) << (kCellsPerContentWord * i);
     }
     const Set cells = below<Set>(n);
     black = black & cells;
