@@ -45,15 +45,20 @@ protected:
                << "it stands at " << seen.x << "," << seen.y << " " << seen.width << " x " << seen.height;
     }
 
-    // Waits for a menu whose top left corner is there, and gives a point in one of its rows.
+    // Waits for a menu whose top left corner is there.
+    void waitForMenuAt(Point corner) const {
+        EXPECT_TRUE(eventually([&] { return x.popup().value_or(XWindow{}).place.topLeft() == corner; }));
+    }
+    // Keys sent before a menu has opened may reach the bar in its place.
+    void waitForBarMenu(int number) const { waitForMenuAt(barMenuCorner(number)); }
+    // Waits for the menu, and gives a point in one of its rows.
     Point rowOfMenuAt(Point corner, int row) const {
         constexpr int kRowHeight = 18;
-        EXPECT_TRUE(eventually([&] { return x.popup().value_or(XWindow{}).place.topLeft() == corner; }));
+        waitForMenuAt(corner);
         return corner + Point{40, 12 + kRowHeight * row};
     }
-    Point rowOfBarMenu(int number, int row) const {
-        return rowOfMenuAt(kCorner + Point{7 + 75 * number, 46}, row);
-    }
+    Point rowOfBarMenu(int number, int row) const { return rowOfMenuAt(barMenuCorner(number), row); }
+    static constexpr Point barMenuCorner(int number) { return kCorner + Point{7 + 75 * number, 46}; }
 
     std::u16string frontTitle() const { return x.windows().back().title; }
 
@@ -121,9 +126,13 @@ TEST_F(Desktop, AClickedMenuStaysOpenAndFollowsThePointerAlongTheBar) {
 }
 
 TEST_F(Desktop, AltArrowsAndAccessLettersWorkTheMenus) {
-    x.keys("Alt_L Right Down Down Return");
+    x.keys("Alt_L Right Down");
+    waitForBarMenu(1);
+    x.keys("Down Return");
     expectTold({"menu 0", "menu 1", "item 11"});
-    x.keys("alt+h a");
+    x.keys("alt+h");
+    waitForBarMenu(3);
+    x.keys("a");
     expectTold({"menu 3", "item 33"});
 
     // None of these releases of Alt opens a menu.
